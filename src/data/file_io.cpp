@@ -1,0 +1,180 @@
+#include "data/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/failure.h"
+
+namespace tv::data {
+
+namespace {
+
+int failureNumberFor(int err) {
+    switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return kFailureDiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return kFailurePermissionDenied;
+        default:
+            return kFailureFileAccess;
+    }
+}
+
+// Closes a descriptor once, whatever path leaves the scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closes now and returns the errno of a failed close, else 0.
+    int close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes all of `bytes`, going on after a short write or an interruption;
+// returns 0 or the errno that stopped it.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const std::string name = "." + target.filename().string() + ".tmp." +
+                             std::to_string(::getpid()) + "." + std::to_string(counter++);
+    return target.parent_path() / name;
+}
+
+}  // namespace
+
+void throwIoFailure(const std::string& action, int err) {
+    throw Failure(failureNumberFor(err), action + ": " + std::strerror(err));
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+std::vector<std::filesystem::path> nonFolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> entries;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return entries;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::error_code typeEc;
+        if (it->is_directory(typeEc)) continue;
+        entries.push_back(it->path());
+    }
+    return entries;
+}
+
+std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& folder,
+                                                std::string_view name) {
+    std::vector<std::filesystem::path> found;
+    for (auto& entry : nonFolderEntries(folder)) {
+        if (equalsIgnoringCase(entry.filename().string(), name)) found.push_back(std::move(entry));
+    }
+    std::sort(found.begin(), found.end(), [name](const auto& a, const auto& b) {
+        const bool aExact = a.filename() == name;
+        const bool bExact = b.filename() == name;
+        if (aExact != bExact) return aExact;
+        return a.filename() < b.filename();
+    });
+    return found;
+}
+
+FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) {
+    const std::string action = "Cannot read " + file.filename().string();
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throwIoFailure(action, errno);
+
+    FilePrefix prefix;
+    char buffer[8192];
+    while (prefix.bytes.size() <= limit) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwIoFailure(action, errno);
+        }
+        if (n == 0) break;
+        prefix.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (prefix.bytes.size() > limit) {
+        prefix.bytes.resize(limit);
+        prefix.truncated = true;
+    }
+    return prefix;
+}
+
+void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    const std::string action = "Cannot write " + target.filename().string();
+    const auto temporary = temporaryNameFor(target);
+
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) throwIoFailure(action, errno);
+
+    auto fail = [&](int err) {
+        if (fd.get() >= 0) fd.close();
+        ::unlink(temporary.c_str());
+        throwIoFailure(action, err);
+    };
+
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+        fail(errno);
+    }
+    if (const int err = writeAll(fd.get(), bytes)) fail(err);
+    if (::fsync(fd.get()) != 0) fail(errno);
+    if (const int err = fd.close()) fail(err);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno);
+
+    // The rename itself reaches the disk with the folder's next flush; ask
+    // for it now. Some file systems refuse this, and the file is in place.
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+void appendToFile(const std::filesystem::path& file, std::string_view bytes) {
+    const std::string action = "Cannot append to " + file.filename().string();
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+    if (fd.get() < 0) throwIoFailure(action, errno);
+    if (const int err = writeAll(fd.get(), bytes)) throwIoFailure(action, err);
+    if (const int err = fd.close()) throwIoFailure(action, err);
+}
+
+}  // namespace tv::data

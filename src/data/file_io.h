@@ -1,0 +1,53 @@
+#pragma once
+// The few file operations the data files need, each complete within one call
+// (open, work, close) and each reporting trouble as a tv::Failure whose
+// description names the file and the cause.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tv::data {
+
+// Numbers of the failures raised here, in the numbering the windows know.
+inline constexpr int kFailureDiskFull = 61;
+inline constexpr int kFailureInputPastEnd = 62;
+inline constexpr int kFailurePermissionDenied = 70;
+inline constexpr int kFailureFileAccess = 75;
+inline constexpr int kFailureFileTooLarge = 7;
+
+// Raises the failure for a system error `err` met while doing `action`
+// (for instance "Cannot write modem.cfg").
+[[noreturn]] void throwIoFailure(const std::string& action, int err);
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// Entries of `folder` that are not folders; empty when it cannot be listed.
+std::vector<std::filesystem::path> nonFolderEntries(const std::filesystem::path& folder);
+
+// Entries of `folder` named `name` in any letter case: the exact spelling
+// first, then the others in name order.
+std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& folder,
+                                                std::string_view name);
+
+// The first `limit` bytes of a file; `truncated` tells that more followed.
+// The limit keeps a runaway file from being pulled into memory whole.
+struct FilePrefix {
+    std::string bytes;
+    bool truncated = false;
+};
+FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit);
+
+// Replaces `target` by a file holding exactly `bytes`: written to a temporary
+// file in the same folder, flushed to disk and renamed over the target, so a
+// failure or a crash leaves either the old file or the new one, never a torn
+// one. The temporary file is removed on failure. A replaced file keeps its
+// permissions.
+void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Appends `bytes` to `file` (created when missing) with one write, so a line
+// lands whole at the end even if another writer appends too.
+void appendToFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace tv::data

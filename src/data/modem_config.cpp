@@ -1,0 +1,98 @@
+#include "data/modem_config.h"
+
+#include <climits>
+
+#include "data/field_reader.h"
+#include "data/file_io.h"
+#include "data/text.h"
+
+namespace tv::data {
+
+int numericValue(const OptionalText& item) {
+    if (!item) return 0;
+    const std::string_view text = *item;
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate as a negative number so that INT_MIN itself fits.
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 - (text[i] - '0');
+        if (value < INT_MIN) return negative ? INT_MIN : INT_MAX;
+    }
+    if (negative) return static_cast<int>(value);
+    return value < -static_cast<long long>(INT_MAX) ? INT_MAX : static_cast<int>(-value);
+}
+
+std::string dialCommand(const OptionalText& dialMode, std::string_view previous) {
+    if (dialMode == "TONE") return "ATDT";
+    if (dialMode == "PULSE") return "ATDP";
+    return std::string(previous);
+}
+
+std::string initString(const OptionalText& initStringItem) { return initStringItem.value_or(""); }
+
+std::int16_t sendCRFlag(const OptionalText& sendCR, std::int16_t previous) {
+    if (sendCR == "True") return -1;
+    if (sendCR == "False") return 0;
+    return previous;
+}
+
+std::string serialSettings(const OptionalText& baudRate) {
+    return trimBlanks(baudRate.value_or("")) + ",e,7,1";
+}
+
+int portNumber(const ModemConfig& config) { return numericValue(config.CommPort); }
+
+int handshakingCode(const ModemConfig& config) { return numericValue(config.Handshaking); }
+
+bool modemConfigPresent(const std::filesystem::path& folder) {
+    return findExactName(folder, kModemConfigFileName).has_value();
+}
+
+void parseModemConfig(std::string_view bytes, ModemConfig& config, bool truncated) {
+    FieldReader fields(bytes, truncated, std::string(kModemConfigFileName));
+    config.CommPort = fields.next();
+    config.BaudRate = fields.next();
+    config.InitString = fields.next();
+    config.DialMode = fields.next();
+    config.Handshaking = fields.next();
+    config.SendCR = fields.next();
+    config.TimeOut = fields.next();
+    config.DialPrefix = fields.next().value_or("");
+}
+
+bool readModemConfig(ModemConfig& config, const std::filesystem::path& folder) {
+    const auto file = findExactName(folder, kModemConfigFileName);
+    if (!file) return false;
+    const auto prefix = readFilePrefix(*file, kSettingsReadLimit);
+    parseModemConfig(prefix.bytes, config, prefix.truncated);
+    return true;
+}
+
+std::string modemConfigLine(const ModemConfig& config) {
+    std::string line;
+    auto item = [&line](const OptionalText& text) {
+        if (text) line += '"' + *text + '"';
+    };
+    for (const auto* text : {&config.CommPort, &config.BaudRate, &config.InitString,
+                             &config.DialMode, &config.Handshaking, &config.SendCR,
+                             &config.TimeOut}) {
+        item(*text);
+        line += ',';
+    }
+    item(config.DialPrefix);
+    line += "\r\n";
+    return line;
+}
+
+void writeModemConfig(const ModemConfig& config, const std::filesystem::path& folder) {
+    replaceFileAtomically(folder / kModemConfigFileName, modemConfigLine(config));
+}
+
+}  // namespace tv::data

@@ -1,0 +1,66 @@
+#include "data/page_log.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "data/file_io.h"
+
+namespace tv::data {
+
+namespace {
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
+
+DateTime DateTime::now() {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string dateText(const DateTime& when) {
+    return std::to_string(when.month) + "/" + std::to_string(when.day) + "/" +
+           std::to_string(when.year);
+}
+
+std::string timeText(const DateTime& when) {
+    const int hour12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
+    return std::to_string(hour12) + ":" + twoDigits(when.minute) + ":" + twoDigits(when.second) +
+           (when.hour < 12 ? " AM" : " PM");
+}
+
+std::string logEntry(const DateTime& when, std::string_view unit, std::string_view message) {
+    std::string line = dateText(when) + ":" + timeText(when) + " Unit: ";
+    line += unit;
+    line += " Message: ";
+    line += message;
+    return line;
+}
+
+std::string logHeader() {
+    return "Tessivar 1.1 - Log File\r\n" + std::string(35, '*') + "\r\n";
+}
+
+std::optional<std::filesystem::path> findLogFile(const std::filesystem::path& folder) {
+    return findAnyCase(folder, kLogFileName);
+}
+
+std::filesystem::path logFilePath(const std::filesystem::path& folder) {
+    return findLogFile(folder).value_or(folder / kLogFileName);
+}
+
+void appendLogEntry(const DateTime& when, std::string_view unit, std::string_view message,
+                    const std::filesystem::path& folder) {
+    appendToFile(logFilePath(folder), logEntry(when, unit, message) + "\r\n");
+}
+
+void appendLogHeader(const std::filesystem::path& folder) {
+    appendToFile(logFilePath(folder), logHeader());
+}
+
+}  // namespace tv::data

@@ -1,0 +1,53 @@
+#pragma once
+// The page log logfile.dat: one line per message sent to a paging terminal,
+// appended and never read back by the program (the log viewer shows it).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/program_folder.h"
+
+namespace tv::data {
+
+inline constexpr std::string_view kLogFileName = "logfile.dat";
+
+// A calendar date and a wall-clock time, as the log entry takes them; tests
+// pass a fixed or a virtual clock's value, the program DateTime::now().
+struct DateTime {
+    int year = 0;
+    int month = 0;   // 1 to 12
+    int day = 0;     // 1 to 31
+    int hour = 0;    // 0 to 23
+    int minute = 0;
+    int second = 0;
+
+    static DateTime now();  // the system clock, local time
+
+    bool operator==(const DateTime&) const = default;
+};
+
+// The date as month/day/year without leading zeros, four-digit year: 4/19/1997.
+std::string dateText(const DateTime& when);
+// The time on the twelve-hour clock: 10:32:15 AM, 12:00:00 AM at midnight.
+std::string timeText(const DateTime& when);
+
+// "<date>:<time> Unit: <unit> Message: <message>", pieces exactly as given
+// (line breaks in the message stay), without the line end.
+std::string logEntry(const DateTime& when, std::string_view unit, std::string_view message);
+
+// The two header lines the log viewer writes, each ended by CR LF.
+std::string logHeader();
+
+// The log file in any letter case of its name, when there is one.
+std::optional<std::filesystem::path> findLogFile(const std::filesystem::path& folder = programFolder());
+// The file appends go to: the present one, else logfile.dat.
+std::filesystem::path logFilePath(const std::filesystem::path& folder = programFolder());
+
+// Appends the entry and CR LF in one write, creating the file when missing.
+void appendLogEntry(const DateTime& when, std::string_view unit, std::string_view message,
+                    const std::filesystem::path& folder = programFolder());
+// Appends the two header lines in one write, creating the file when missing.
+void appendLogHeader(const std::filesystem::path& folder = programFolder());
+
+}  // namespace tv::data

@@ -1,0 +1,17 @@
+#pragma once
+// Two text rules every window shares: what "trimmed" means, and how a number
+// is joined into a text.
+#include <string>
+#include <string_view>
+
+namespace tv::data {
+
+// Removes leading and trailing space characters only; tabs and line breaks
+// are part of the text and stay.
+std::string trimBlanks(std::string_view text);
+
+// A number as it is joined into a status or count text: decimal, with one
+// leading blank where a minus sign would stand (5 -> " 5", -3 -> "-3").
+std::string vbNumber(long value);
+
+}  // namespace tv::data
