@@ -1,0 +1,108 @@
+#include "data/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "data/language_file.h"
+#include "data/modem_config.h"
+#include "platform/failure.h"
+#include "support/temp_dir.h"
+
+namespace tv::data {
+namespace {
+
+// Makes every write past `bytes` fail with "file too large", for root too
+// (a read-only folder does not stop root). Restores the limit when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
+std::vector<std::string> folderNames(const test::TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReplaceFileAtomically, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+    test::TempDir dir;
+    dir.write("modem.cfg", "old\r\n");
+    ModemConfig c;
+    c.DialPrefix = std::string(200, '9');
+    {
+        FileSizeLimit limit(16);
+        try {
+            writeModemConfig(c, dir.path());
+            FAIL() << "the write cannot succeed past the size limit";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number(), kFailureDiskFull);
+            EXPECT_NE(f.description().find("modem.cfg"), std::string::npos) << f.description();
+        }
+        EXPECT_THROW(writeLanguageWord(std::string(100, 'S'), dir.path()), Failure);
+    }
+    EXPECT_EQ(dir.read("modem.cfg"), "old\r\n");
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"modem.cfg"});
+}
+
+TEST(ReplaceFileAtomically, AReadOnlyFolderFailsAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    test::TempDir dir;
+    dir.write("modem.cfg", "old\r\n");
+    ::chmod(dir.path().c_str(), 0555);
+    try {
+        writeModemConfig(ModemConfig{}, dir.path());
+        ADD_FAILURE() << "expected a failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), kFailurePermissionDenied);
+    }
+    ::chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(dir.read("modem.cfg"), "old\r\n");
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"modem.cfg"});
+}
+
+TEST(ReplaceFileAtomically, ReplacesWholeAndKeepsPermissions) {
+    test::TempDir dir;
+    dir.write("modem.cfg", std::string(5000, 'o'));
+    ::chmod((dir / "modem.cfg").c_str(), 0640);
+    replaceFileAtomically(dir / "modem.cfg", "new");
+    EXPECT_EQ(dir.read("modem.cfg"), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "modem.cfg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"modem.cfg"});
+}
+
+TEST(ReplaceFileAtomically, AMissingFolderIsAClearFailure) {
+    test::TempDir dir;
+    try {
+        writeModemConfig(ModemConfig{}, dir / "gone");
+        FAIL() << "expected a failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.description(), "Cannot write modem.cfg: No such file or directory");
+    }
+}
+
+}  // namespace
+}  // namespace tv::data
