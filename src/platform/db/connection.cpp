@@ -1,0 +1,223 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <charconv>
+
+#include "platform/db/failures.h"
+#include "platform/db/text.h"
+
+namespace tv::db::detail {
+namespace {
+
+// Long enough for another connection of this process to finish a statement,
+// short enough that a stuck lock turns into a failure the operator sees.
+constexpr int kBusyTimeoutMs = 2000;
+// Statements kept prepared per connection; beyond this they are made afresh.
+constexpr std::size_t kCacheLimit = 256;
+
+int collate(void*, int na, const void* a, int nb, const void* b) {
+    return compareText(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
+                       std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+int declaredSize(std::string_view type) {
+    std::string upper;
+    for (char c : type) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.find("CHAR") == std::string::npos && upper.find("TEXT") == std::string::npos) return 0;
+    const auto open = upper.find('(');
+    if (open == std::string::npos) return 0;
+    int size = 0;
+    const char* first = upper.data() + open + 1;
+    const char* last = upper.data() + upper.size();
+    while (first < last && *first == ' ') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, size);
+    (void)ptr;
+    return ec == std::errc() && size > 0 ? size : 0;
+}
+
+}  // namespace
+
+StatementUse::StatementUse(SQLite::Statement& statement, bool* busy, std::unique_ptr<SQLite::Statement> owned)
+    : statement_(&statement), busy_(busy), owned_(std::move(owned)) {
+    if (busy_) *busy_ = true;
+}
+
+StatementUse::~StatementUse() {
+    statement_->tryReset();
+    if (busy_) *busy_ = false;
+}
+
+Connection::Connection(const std::filesystem::path& file) try
+    : path_(file), db_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    sqlite3_create_collation_v2(db_.getHandle(), kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
+    // Several connections of this process may use the file at once (a
+    // reopening keeps the earlier connection's record sets): readers must not
+    // block the writer.
+    db_.exec("PRAGMA journal_mode=WAL");
+} catch (const SQLite::Exception& e) {
+    if (e.getErrorCode() == SQLITE_NOTADB)
+        throw Failure(kUnrecognizedFormat, "Unrecognized database format '" + file.string() + "'.");
+    if (e.getErrorCode() == SQLITE_CANTOPEN)
+        throw Failure(kCannotOpenFile, "The database cannot open the file '" + file.string() +
+                                           "'. It may be in use, or you may need permission to view its data.");
+    raise(e);
+}
+
+Connection::~Connection() { rollbackAll(); }
+
+StatementUse Connection::prepare(const std::string& sql) {
+    try {
+        auto found = cache_.find(sql);
+        if (found != cache_.end() && !found->second.busy)
+            return StatementUse(*found->second.statement, &found->second.busy, nullptr);
+        auto statement = std::make_unique<SQLite::Statement>(db_, sql);
+        if (found == cache_.end() && cache_.size() < kCacheLimit) {
+            auto& slot = cache_[sql];
+            slot.statement = std::move(statement);
+            return StatementUse(*slot.statement, &slot.busy, nullptr);
+        }
+        SQLite::Statement& ref = *statement;
+        return StatementUse(ref, nullptr, std::move(statement));
+    } catch (const SQLite::Exception& e) {
+        raise(e);
+    }
+}
+
+int Connection::run(const std::string& sql) {
+    auto st = prepare(sql);
+    try {
+        return st->exec();
+    } catch (const SQLite::Exception& e) {
+        raise(e);
+    }
+}
+
+void Connection::runScript(const std::string& sql) {
+    try {
+        db_.exec(sql);
+    } catch (const SQLite::Exception& e) {
+        raise(e);
+    }
+}
+
+std::optional<std::string> Connection::findTable(std::string_view name) {
+    // The exact spelling wins over one that differs in letter case only.
+    auto st = prepare(std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE ") +
+                      kTextCollation + " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name = ?1 DESC LIMIT 1");
+    try {
+        st->bind(1, std::string(name));
+        if (st->executeStep()) return st->getColumn(0).getString();
+        return std::nullopt;
+    } catch (const SQLite::Exception& e) {
+        raise(e);
+    }
+}
+
+std::string Connection::resolveTable(std::string_view name) {
+    auto found = findTable(name);
+    if (!found) throw tableNotFound(name);
+    return *found;
+}
+
+std::vector<ColumnInfo> Connection::columns(const std::string& table) {
+    auto st = prepare("SELECT name, type FROM pragma_table_info(?1)");
+    std::vector<ColumnInfo> result;
+    try {
+        st->bind(1, table);
+        while (st->executeStep())
+            result.push_back({st->getColumn(0).getString(), declaredSize(st->getColumn(1).getText())});
+    } catch (const SQLite::Exception& e) {
+        raise(e, table);
+    }
+    if (result.empty()) throw tableNotFound(table);
+    return result;
+}
+
+void Connection::begin() {
+    runScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT tv_" + std::to_string(depth_));
+    ++depth_;
+}
+
+void Connection::commit() {
+    if (depth_ == 0) throw noTransaction();
+    if (sqlite3_get_autocommit(db_.getHandle())) {
+        // The engine already gave the transaction up (it does so after some
+        // failures): nothing of it can be kept.
+        depth_ = 0;
+        throw noTransaction();
+    }
+    runScript(depth_ == 1 ? std::string("COMMIT") : "RELEASE tv_" + std::to_string(depth_ - 1));
+    --depth_;
+}
+
+void Connection::rollback() {
+    if (depth_ == 0) throw noTransaction();
+    if (sqlite3_get_autocommit(db_.getHandle())) {
+        depth_ = 0;
+        return;
+    }
+    if (depth_ == 1) {
+        runScript("ROLLBACK");
+    } else {
+        const std::string point = "tv_" + std::to_string(depth_ - 1);
+        runScript("ROLLBACK TO " + point + "; RELEASE " + point);
+    }
+    --depth_;
+}
+
+void Connection::rollbackAll() noexcept {
+    if (depth_ > 0 && !sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("ROLLBACK");
+    depth_ = 0;
+}
+
+std::string quoteIdentifier(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) throw notValidName(name);
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string quoteLiteral(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    out += '\'';
+    return out;
+}
+
+void raise(const SQLite::Exception& e, std::string_view table) {
+    const int code = e.getErrorCode();
+    const int extended = e.getExtendedErrorCode();
+    const std::string_view message = e.what();
+    if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY) throw duplicateKey();
+    if (extended == SQLITE_CONSTRAINT_NOTNULL) throw nullKey();
+    if (extended == SQLITE_CONSTRAINT_TRIGGER) {
+        // Our triggers raise "<number>:<description>".
+        int number = 0;
+        const auto [ptr, ec] = std::from_chars(message.data(), message.data() + message.size(), number);
+        if (ec == std::errc() && ptr < message.data() + message.size() && *ptr == ':')
+            throw Failure(number, std::string(ptr + 1, message.data() + message.size()));
+    }
+    if (code == SQLITE_NOTADB) throw Failure(kUnrecognizedFormat, "Unrecognized database format.");
+    if (startsWith(message, "no such table")) {
+        if (!table.empty()) throw tableNotFound(table);
+        auto name = message.substr(message.find(':') + 1);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        if (startsWith(name, "main.")) name.remove_prefix(5);
+        throw tableNotFound(name);
+    }
+    if (startsWith(message, "no such column")) throw fieldNotFound();
+    throw Failure(code, std::string(message));
+}
+
+}  // namespace tv::db::detail

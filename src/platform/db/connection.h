@@ -1,0 +1,87 @@
+#pragma once
+// One SQLite connection, shared by the Database that opened it and by every
+// record set opened through it, so that a record set outlives a reopening of
+// the database. Internal to the database service.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/definitions.h"
+
+namespace tv::db::detail {
+
+// A prepared statement borrowed from the connection's cache; reset when the
+// borrow ends, so no statement ever holds a read open between calls (another
+// connection in the same thread could otherwise be blocked).
+class StatementUse {
+public:
+    StatementUse(SQLite::Statement& statement, bool* busy, std::unique_ptr<SQLite::Statement> owned);
+    ~StatementUse();
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    SQLite::Statement* operator->() { return statement_; }
+    SQLite::Statement& operator*() { return *statement_; }
+
+private:
+    SQLite::Statement* statement_;
+    bool* busy_;
+    std::unique_ptr<SQLite::Statement> owned_;
+};
+
+class Connection {
+public:
+    explicit Connection(const std::filesystem::path& file);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    SQLite::Database& handle() { return db_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    StatementUse prepare(const std::string& sql);
+    // Runs a statement that returns no rows; the number of rows changed.
+    int run(const std::string& sql);
+    void runScript(const std::string& sql);
+
+    // The stored name of the table that `name` names (letter case aside), if any.
+    std::optional<std::string> findTable(std::string_view name);
+    std::string resolveTable(std::string_view name);  // 3078 when missing
+    std::vector<ColumnInfo> columns(const std::string& table);
+
+    int transactionDepth() const { return depth_; }
+    void begin();
+    void commit();
+    void rollback();
+    void rollbackAll() noexcept;
+
+private:
+    struct Cached {
+        std::unique_ptr<SQLite::Statement> statement;
+        bool busy = false;
+    };
+    std::filesystem::path path_;
+    SQLite::Database db_;
+    // Declared after db_ so the statements are finalized before it closes.
+    std::unordered_map<std::string, Cached> cache_;
+    int depth_ = 0;
+};
+
+// Quoted identifier: double quotes around, embedded double quotes doubled.
+std::string quoteIdentifier(std::string_view name);
+// Quoted string literal: single quotes around, embedded single quotes doubled.
+std::string quoteLiteral(std::string_view text);
+
+// Turns an engine error into the Failure the callers know; `table` names the
+// table the operation was about, for the missing-table description.
+[[noreturn]] void raise(const SQLite::Exception& e, std::string_view table = {});
+
+}  // namespace tv::db::detail

@@ -1,0 +1,76 @@
+#pragma once
+// The database file: open it, run the few statements the program needs
+// (delete rows, drop a table), list and create tables, open record sets and
+// run transactions. Every failure is a tv::Failure with the numbers of
+// failures.h. Values always reach the engine as bound data and table and field
+// names as quoted identifiers, so no name or value can change a statement.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/definitions.h"
+#include "platform/db/recordset.h"
+
+namespace tv::db {
+
+namespace detail {
+class Connection;
+}
+
+class Database {
+public:
+    // Opens the file shared and writable; a missing file is created empty,
+    // readable and writable by its owner alone (it holds the terminals'
+    // passwords). Each call is a connection of its own: opening the same file
+    // again leaves earlier connections and their record sets working.
+    static std::shared_ptr<Database> open(const std::filesystem::path& file);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Rolls back a transaction still open. Record sets opened here keep
+    // working until they are closed themselves.
+    void close();
+    bool isOpen() const noexcept;
+    const std::filesystem::path& path() const noexcept { return path_; }
+
+    // Statements; each returns the number of rows deleted.
+    int deleteAll(std::string_view table);
+    int deleteWhere(std::string_view table, std::string_view field, std::string_view value);
+    void dropTable(std::string_view table);
+
+    // Every table's name, alphabetical with letter case aside (ties in byte
+    // order); the engine's own tables are never listed.
+    std::vector<std::string> tableNames() const;
+    bool tableExists(std::string_view table) const;
+
+    // Table and field names are compared with letter case aside: a table that
+    // differs from an existing one only in case already exists (3010).
+    void createTable(const TableDef& def);
+    void createIndex(std::string_view table, const IndexDef& def);
+    void createRelation(const RelationDef& def);
+
+    // Rows in insertion order: all of a table, or those whose field equals the
+    // value (letter case aside). A Table-type set takes no condition (3251).
+    std::unique_ptr<Recordset> openRecordset(std::string_view table, Type type = Type::Dynaset);
+    std::unique_ptr<Recordset> openRecordset(std::string_view table, std::string_view field, std::string_view value,
+                                             Type type = Type::Dynaset);
+
+    // Changes since beginTrans kept or undone together; nested calls nest.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const;
+
+private:
+    Database(std::shared_ptr<detail::Connection> connection, std::filesystem::path path);
+    detail::Connection& connection() const;
+
+    std::shared_ptr<detail::Connection> connection_;
+    std::filesystem::path path_;
+};
+
+}  // namespace tv::db

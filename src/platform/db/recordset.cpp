@@ -1,0 +1,324 @@
+#include "platform/db/recordset.h"
+
+#include <atomic>
+#include <unordered_set>
+
+#include "platform/db/connection.h"
+#include "platform/db/failures.h"
+#include "platform/db/text.h"
+
+namespace tv::db {
+namespace {
+
+using detail::quoteIdentifier;
+
+std::uint64_t nextSetId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string table, Type type,
+                     std::vector<detail::ColumnInfo> columns, std::vector<std::int64_t> rowids)
+    : connection_(std::move(connection)),
+      table_(std::move(table)),
+      quotedTable_(quoteIdentifier(table_)),
+      type_(type),
+      columns_(std::move(columns)),
+      id_(nextSetId()) {
+    entries_.reserve(rowids.size());
+    for (auto id : rowids) entries_.push_back({id, false});
+    live_ = entries_.size();
+    position_ = live_ > 0 ? 0 : -1;
+}
+
+Recordset::~Recordset() = default;
+
+detail::Connection& Recordset::connection() const {
+    if (!connection_) throw objectClosed();
+    return *connection_;
+}
+
+std::size_t Recordset::column(std::string_view name) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (equalText(columns_[i].name, name)) return i;
+    throw fieldNotFound();
+}
+
+const Recordset::Entry& Recordset::current() const {
+    if (position_ < 0 || position_ >= static_cast<std::ptrdiff_t>(entries_.size()) || entries_[position_].deleted)
+        throw noCurrentRecord();
+    return entries_[position_];
+}
+
+bool Recordset::rowExists(std::int64_t rowid) const {
+    auto st = connection().prepare("SELECT 1 FROM " + quotedTable_ + " WHERE rowid = ?1");
+    try {
+        st->bind(1, rowid);
+        return st->executeStep();
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, table_);
+    }
+}
+
+void Recordset::dropEdit() {
+    mode_ = EditMode::None;
+    pending_.clear();
+}
+
+// --- moving -----------------------------------------------------------------
+
+bool Recordset::eof() const {
+    connection();
+    return live_ == 0 || position_ >= static_cast<std::ptrdiff_t>(entries_.size());
+}
+
+bool Recordset::bof() const {
+    connection();
+    return live_ == 0 || position_ < 0;
+}
+
+void Recordset::moveFirst() {
+    connection();
+    if (live_ == 0) throw noCurrentRecord();
+    dropEdit();
+    position_ = 0;
+    while (entries_[position_].deleted) ++position_;
+}
+
+void Recordset::moveLast() {
+    connection();
+    if (live_ == 0) throw noCurrentRecord();
+    dropEdit();
+    position_ = static_cast<std::ptrdiff_t>(entries_.size()) - 1;
+    while (entries_[position_].deleted) --position_;
+}
+
+void Recordset::moveNext() {
+    if (eof()) throw noCurrentRecord();
+    dropEdit();
+    const auto end = static_cast<std::ptrdiff_t>(entries_.size());
+    do ++position_;
+    while (position_ < end && entries_[position_].deleted);
+}
+
+void Recordset::movePrevious() {
+    if (bof()) throw noCurrentRecord();
+    dropEdit();
+    do --position_;
+    while (position_ >= 0 && entries_[position_].deleted);
+}
+
+// --- fields -----------------------------------------------------------------
+
+std::optional<std::string> Recordset::field(std::string_view name) const {
+    auto& c = connection();
+    const auto index = column(name);
+    if (mode_ == EditMode::Add) return pending_[index] ? *pending_[index] : std::nullopt;
+    if (mode_ == EditMode::Edit && pending_[index]) return *pending_[index];
+    const auto rowid = current().rowid;
+    auto st = c.prepare("SELECT " + quoteIdentifier(columns_[index].name) + " FROM " + quotedTable_ + " WHERE rowid = ?1");
+    try {
+        st->bind(1, rowid);
+        if (!st->executeStep()) throw recordDeleted();
+        const auto value = st->getColumn(0);
+        if (value.isNull()) return std::nullopt;
+        return std::string(value.getText(), static_cast<std::size_t>(value.getBytes()));
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, table_);
+    }
+}
+
+std::vector<std::string> Recordset::fieldNames() const {
+    connection();
+    std::vector<std::string> names;
+    for (const auto& col : columns_) names.push_back(col.name);
+    return names;
+}
+
+// --- editing ----------------------------------------------------------------
+
+void Recordset::addNew() {
+    connection();
+    mode_ = EditMode::Add;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Recordset::edit() {
+    connection();
+    const auto rowid = current().rowid;
+    if (!rowExists(rowid)) throw recordDeleted();
+    mode_ = EditMode::Edit;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Recordset::setField(std::string_view name, std::string_view value) {
+    connection();
+    const auto index = column(name);
+    if (mode_ == EditMode::None) throw noUpdateInProgress();
+    pending_[index] = std::optional<std::string>(std::string(value));
+}
+
+void Recordset::setFieldNull(std::string_view name) {
+    connection();
+    const auto index = column(name);
+    if (mode_ == EditMode::None) throw noUpdateInProgress();
+    pending_[index] = std::optional<std::string>();
+}
+
+Recordset::EditMode Recordset::editMode() const { return mode_; }
+
+void Recordset::cancelUpdate() {
+    connection();
+    if (mode_ == EditMode::None) throw noUpdateInProgress();
+    dropEdit();
+}
+
+void Recordset::update() {
+    auto& c = connection();
+    if (mode_ == EditMode::None) throw noUpdateInProgress();
+    std::vector<std::size_t> touched;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (!pending_[i]) continue;
+        const auto& value = *pending_[i];
+        if (value && columns_[i].size > 0 && characterCount(*value) > static_cast<std::size_t>(columns_[i].size))
+            throw fieldTooSmall();
+        touched.push_back(i);
+    }
+    try {
+        if (mode_ == EditMode::Add) {
+            std::string sql = "INSERT INTO " + quotedTable_;
+            if (touched.empty()) {
+                sql += " DEFAULT VALUES";
+            } else {
+                std::string names, marks;
+                for (std::size_t n = 0; n < touched.size(); ++n) {
+                    if (n) names += ", ", marks += ", ";
+                    names += quoteIdentifier(columns_[touched[n]].name);
+                    marks += "?" + std::to_string(n + 1);
+                }
+                sql += " (" + names + ") VALUES (" + marks + ")";
+            }
+            {
+                auto st = c.prepare(sql);
+                for (std::size_t n = 0; n < touched.size(); ++n) {
+                    const auto& value = *pending_[touched[n]];
+                    if (value) st->bind(static_cast<int>(n + 1), *value);
+                    else st->bind(static_cast<int>(n + 1));
+                }
+                st->exec();
+            }
+            const bool wasAfterLast = position_ >= static_cast<std::ptrdiff_t>(entries_.size());
+            entries_.push_back({c.handle().getLastInsertRowid(), false});
+            ++live_;
+            if (wasAfterLast) position_ = static_cast<std::ptrdiff_t>(entries_.size());
+        } else {
+            const auto rowid = entries_[position_].rowid;
+            if (touched.empty()) {
+                if (!rowExists(rowid)) throw recordDeleted();
+            } else {
+                std::string sql = "UPDATE " + quotedTable_ + " SET ";
+                for (std::size_t n = 0; n < touched.size(); ++n) {
+                    if (n) sql += ", ";
+                    sql += quoteIdentifier(columns_[touched[n]].name) + " = ?" + std::to_string(n + 1);
+                }
+                sql += " WHERE rowid = ?" + std::to_string(touched.size() + 1);
+                auto st = c.prepare(sql);
+                for (std::size_t n = 0; n < touched.size(); ++n) {
+                    const auto& value = *pending_[touched[n]];
+                    if (value) st->bind(static_cast<int>(n + 1), *value);
+                    else st->bind(static_cast<int>(n + 1));
+                }
+                st->bind(static_cast<int>(touched.size() + 1), rowid);
+                if (st->exec() == 0) throw recordDeleted();
+            }
+        }
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, table_);
+    }
+    dropEdit();
+}
+
+void Recordset::deleteCurrent() {
+    auto& c = connection();
+    const auto index = position_;
+    const auto rowid = current().rowid;
+    auto st = c.prepare("DELETE FROM " + quotedTable_ + " WHERE rowid = ?1");
+    try {
+        st->bind(1, rowid);
+        if (st->exec() == 0) throw recordDeleted();
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, table_);
+    }
+    dropEdit();
+    entries_[index].deleted = true;
+    --live_;
+}
+
+// --- finding and bookmarks --------------------------------------------------
+
+void Recordset::findFirst(std::string_view field, std::string_view text, Match match) {
+    auto& c = connection();
+    if (type_ == Type::Table) throw notSupported();
+    const auto& name = columns_[column(field)].name;
+    // The engine picks the matching rows (its comparison, letter case aside;
+    // the text is bound, so no character of it acts as a pattern); the set
+    // decides which of them comes first.
+    const std::string test = match == Match::Equal
+                                 ? quoteIdentifier(name) + " = ?1 COLLATE " + kTextCollation
+                                 : "substr(" + quoteIdentifier(name) + ", 1, length(?1)) = ?1 COLLATE " + kTextCollation;
+    std::unordered_set<std::int64_t> matching;
+    {
+        auto st = c.prepare("SELECT rowid FROM " + quotedTable_ + " WHERE " + test);
+        try {
+            st->bind(1, std::string(text));
+            while (st->executeStep()) matching.insert(st->getColumn(0).getInt64());
+        } catch (const SQLite::Exception& e) {
+            detail::raise(e, table_);
+        }
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].deleted && matching.count(entries_[i].rowid)) {
+            dropEdit();
+            position_ = static_cast<std::ptrdiff_t>(i);
+            noMatch_ = false;
+            return;
+        }
+    }
+    noMatch_ = true;
+}
+
+bool Recordset::noMatch() const {
+    connection();
+    return noMatch_;
+}
+
+Bookmark Recordset::bookmark() const {
+    connection();
+    current();
+    return Bookmark{id_, static_cast<std::size_t>(position_)};
+}
+
+void Recordset::setBookmark(const Bookmark& mark) {
+    connection();
+    if (mark.set != id_ || mark.index >= entries_.size()) throw notValidBookmark();
+    if (entries_[mark.index].deleted) throw recordDeleted();
+    dropEdit();
+    position_ = static_cast<std::ptrdiff_t>(mark.index);
+}
+
+long Recordset::recordCount() const {
+    connection();
+    return static_cast<long>(live_);
+}
+
+void Recordset::close() {
+    connection_.reset();
+    entries_.clear();
+    pending_.clear();
+    live_ = 0;
+    mode_ = EditMode::None;
+}
+
+}  // namespace tv::db

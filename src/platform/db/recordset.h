@@ -1,0 +1,105 @@
+#pragma once
+// A record set over one table. Its rows are fixed when it opens (by key, in
+// insertion order); each field is read from the file when asked, so a change
+// made through another record set or connection is seen, and a row deleted
+// elsewhere reads as "Record is deleted." (3167). A row added here stands last;
+// a row deleted here leaves no current row until the next move.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/definitions.h"
+
+namespace tv::db {
+
+namespace detail {
+class Connection;
+}
+
+class Recordset {
+public:
+    enum class EditMode { None, Edit, Add };
+
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // Moving onto no row at all (an empty set, or past an end already
+    // reached) fails with 3021. A move drops an unfinished edit.
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool eof() const;
+    bool bof() const;
+
+    // The field of the current row (or the value set since addNew/edit);
+    // nullopt for Null. 3021 without a current row, 3265 for an unknown field.
+    std::optional<std::string> field(std::string_view name) const;
+    std::vector<std::string> fieldNames() const;
+
+    // Editing: addNew or edit, set fields, then update (or cancelUpdate).
+    // Setting a field outside an edit fails with 3020; update enforces the
+    // declared text sizes in characters (3163) and keeps the edit open when it
+    // fails, so the values can be corrected.
+    void addNew();
+    void edit();
+    void setField(std::string_view name, std::string_view value);
+    void setFieldNull(std::string_view name);
+    void update();
+    void cancelUpdate();
+    EditMode editMode() const;
+
+    void deleteCurrent();
+
+    // The first row, in set order, whose field matches; noMatch() when none,
+    // and the current row stays. Dynaset only (3251).
+    void findFirst(std::string_view field, std::string_view text, Match match = Match::Equal);
+    bool noMatch() const;
+
+    Bookmark bookmark() const;
+    void setBookmark(const Bookmark& mark);
+
+    // The rows of the set: 0 exactly when it is empty.
+    long recordCount() const;
+
+    void close();
+    bool isOpen() const noexcept { return connection_ != nullptr; }
+    Type type() const noexcept { return type_; }
+    const std::string& tableName() const noexcept { return table_; }
+
+private:
+    friend class Database;
+    struct Entry {
+        std::int64_t rowid;
+        bool deleted;
+    };
+
+    Recordset(std::shared_ptr<detail::Connection> connection, std::string table, Type type,
+              std::vector<detail::ColumnInfo> columns, std::vector<std::int64_t> rowids);
+
+    detail::Connection& connection() const;
+    std::size_t column(std::string_view name) const;
+    const Entry& current() const;
+    bool rowExists(std::int64_t rowid) const;
+    void dropEdit();
+
+    std::shared_ptr<detail::Connection> connection_;
+    std::string table_;
+    std::string quotedTable_;
+    Type type_;
+    std::vector<detail::ColumnInfo> columns_;
+    std::vector<Entry> entries_;
+    std::size_t live_ = 0;
+    std::ptrdiff_t position_ = -1;  // -1 before the first row, entries_.size() after the last
+    bool noMatch_ = false;
+    EditMode mode_ = EditMode::None;
+    std::vector<std::optional<std::optional<std::string>>> pending_;  // per column: untouched, Null or text
+    std::uint64_t id_;
+};
+
+}  // namespace tv::db
