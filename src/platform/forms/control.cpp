@@ -1,0 +1,133 @@
+#include "platform/forms/control.h"
+
+#include "platform/forms/form.h"
+
+namespace tv::forms {
+
+Control::Control(Form& form, ControlKind kind, std::string name) : form_(form), kind_(kind), name_(std::move(name)) {}
+
+Runtime& Control::runtime() const { return form_.runtime(); }
+
+void Control::changed(Property what) { runtime().controlChanged(*this, what); }
+
+void Control::setTag(const std::string& tag) {
+    if (tag_ == tag) return;
+    tag_ = tag;
+    changed(Property::Tag);
+}
+
+void Control::setPlace(const Rect& place) {
+    if (place_ == place) return;
+    place_ = place;
+    changed(Property::Place);
+}
+
+void Control::move(int left, int top) { setPlace(Rect{left, top, place_.width, place_.height}); }
+
+void Control::setContainer(Control* container, int page) {
+    if (container != nullptr) {
+        const ControlKind k = container->kind();
+        if (k != ControlKind::Frame && k != ControlKind::Picture && k != ControlKind::TabControl)
+            throw Failure(425, "Invalid object use: '" + container->name() + "' cannot contain controls");
+        if (&container->form() != &form_)
+            throw Failure(425, "Invalid object use: '" + container->name() + "' is on another form");
+        for (const Control* c = container; c != nullptr; c = c->container())
+            if (c == this) throw Failure(425, "Invalid object use: '" + name_ + "' cannot contain itself");
+    }
+    container_ = container;
+    containerPage_ = (container != nullptr && container->kind() == ControlKind::TabControl) ? page : -1;
+    changed(Property::Place);
+}
+
+void Control::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    changed(Property::Visible);
+    if (!visible_ && form_.activeControl() == this) form_.setActiveControl(nullptr);
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    changed(Property::Enabled);
+    if (!enabled_ && form_.activeControl() == this) form_.setActiveControl(nullptr);
+    if (!enabled_ && form_.mouseCapture() == this) form_.setMouseCapture(nullptr, MouseButton::Left);
+}
+
+void Control::setTabIndex(int index) {
+    if (tabIndex_ == index) return;
+    tabIndex_ = index;
+    changed(Property::TabIndex);
+}
+
+void Control::setLook(const Look& look) {
+    if (look_ == look) return;
+    look_ = look;
+    changed(Property::Look);
+}
+
+void Control::setForeColor(Rgb color) {
+    Look l = look_;
+    l.foreColor = color;
+    setLook(l);
+}
+
+void Control::setBackColor(Rgb color) {
+    Look l = look_;
+    l.backColor = color;
+    setLook(l);
+}
+
+void Control::setTransparent(bool transparent) {
+    Look l = look_;
+    l.transparent = transparent;
+    setLook(l);
+}
+
+void Control::setAlignment(Alignment alignment) {
+    Look l = look_;
+    l.alignment = alignment;
+    setLook(l);
+}
+
+void Control::setBorder(bool border) {
+    Look l = look_;
+    l.border = border;
+    setLook(l);
+}
+
+void Control::setFont(const std::string& name, double size, bool bold) {
+    Look l = look_;
+    l.fontName = name;
+    l.fontSize = size;
+    l.bold = bold;
+    setLook(l);
+}
+
+bool Control::isShowing() const {
+    for (const Control* c = this; c != nullptr; c = c->container()) {
+        if (!c->visible()) return false;
+        const Control* parent = c->container();
+        if (parent != nullptr && parent->kind() == ControlKind::TabControl) {
+            const auto* tabs = static_cast<const TabControl*>(parent);
+            if (c->containerPage() != tabs->currentTab()) return false;
+        }
+    }
+    return true;
+}
+
+bool Control::isEnabled() const {
+    for (const Control* c = this; c != nullptr; c = c->container())
+        if (!c->enabled()) return false;
+    return true;
+}
+
+bool Control::setFocus() {
+    if (!canFocus() || !acceptsInput()) return false;
+    form_.setActiveControl(this);
+    return true;
+}
+
+bool Control::hasFocus() const { return form_.activeControl() == this; }
+
+}  // namespace tv::forms

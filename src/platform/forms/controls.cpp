@@ -1,0 +1,539 @@
+#include "platform/forms/controls.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/failure.h"
+#include "platform/forms/form.h"
+
+namespace tv::forms {
+
+namespace {
+
+[[noreturn]] void badIndex() { throw Failure(381, "Invalid property array index"); }
+
+// Case-insensitive order of the old toolkit's sorted lists (ASCII letters
+// folded; other characters by their bytes).
+bool lessNoCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+// ---- Label ---------------------------------------------------------------------
+
+Label::Label(Form& form, std::string name) : Control(form, ControlKind::Label, std::move(name)) {}
+
+void Label::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    changed(Property::Caption);
+    fitToText();
+}
+
+void Label::setAutoSize(bool on) {
+    if (autoSize_ == on) return;
+    autoSize_ = on;
+    changed(Property::Options);
+    fitToText();
+}
+
+void Label::setWordWrap(bool on) {
+    if (wordWrap_ == on) return;
+    wordWrap_ = on;
+    changed(Property::Options);
+    fitToText();
+}
+
+void Label::fitToText() {
+    if (!autoSize_) return;
+    const Look& l = look();
+    const Size s = runtime().measureText(caption_, l.fontName, l.fontSize, l.bold, wordWrap_ ? place().width : 0);
+    Rect r = place();
+    if (!wordWrap_) r.width = s.width;
+    r.height = s.height;
+    setPlace(r);
+}
+
+void Label::click() {
+    if (acceptsInput() && onClick) onClick();
+}
+
+// ---- Panel3D -------------------------------------------------------------------
+
+Panel3D::Panel3D(Form& form, std::string name) : Control(form, ControlKind::Panel3D, std::move(name)) {}
+
+void Panel3D::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    changed(Property::Caption);
+}
+
+void Panel3D::click() {
+    if (acceptsInput() && onClick) onClick();
+}
+
+// ---- CommandButton -------------------------------------------------------------
+
+CommandButton::CommandButton(Form& form, ControlKind kind, std::string name) : Control(form, kind, std::move(name)) {}
+
+void CommandButton::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    changed(Property::Caption);
+}
+
+void CommandButton::setPicture(const std::string& key) {
+    if (picture_ == key) return;
+    picture_ = key;
+    changed(Property::Picture);
+}
+
+void CommandButton::click() {
+    if (!acceptsInput()) return;
+    setFocus();
+    if (onClick) onClick();
+}
+
+// ---- TextBox -------------------------------------------------------------------
+
+TextBox::TextBox(Form& form, std::string name) : Control(form, ControlKind::TextBox, std::move(name)) {}
+
+void TextBox::textChanged(bool textDiffers) {
+    changed(Property::Text);
+    changed(Property::Selection);
+    if (textDiffers && onChange) onChange();
+}
+
+void TextBox::setText(const std::string& text) {
+    const bool differs = text != edit_.text();
+    edit_.setText(text);
+    textChanged(differs);
+}
+
+void TextBox::setSelStart(std::size_t start) {
+    edit_.setSelStart(start);
+    changed(Property::Selection);
+}
+
+void TextBox::setSelLength(std::size_t length) {
+    edit_.setSelLength(length);
+    changed(Property::Selection);
+}
+
+void TextBox::setSelText(const std::string& text) { textChanged(edit_.replaceSelection(text, maxLength_)); }
+
+void TextBox::setMaxLength(std::size_t length) {
+    if (maxLength_ == length) return;
+    maxLength_ = length;
+    changed(Property::Options);
+}
+
+void TextBox::setMultiLine(bool on) {
+    if (multiLine_ == on) return;
+    multiLine_ = on;
+    changed(Property::Options);
+}
+
+void TextBox::setScrollBars(ScrollBars bars) {
+    if (scrollBars_ == bars) return;
+    scrollBars_ = bars;
+    changed(Property::Options);
+}
+
+void TextBox::setPasswordChar(char c) {
+    if (passwordChar_ == c) return;
+    passwordChar_ = c;
+    changed(Property::Options);
+}
+
+void TextBox::typeText(const std::string& text) {
+    if (!acceptsInput()) return;
+    setFocus();
+    textChanged(edit_.replaceSelection(text, maxLength_));
+}
+
+void TextBox::userEdit(const std::string& edited) {
+    if (!acceptsInput()) {
+        changed(Property::Text);  // the widget must show the model's text again
+        return;
+    }
+    const bool differs = edit_.applyEdit(edited, maxLength_);
+    // Always tell the backend: the limit may have cut the widget's text.
+    textChanged(differs);
+}
+
+// ---- ItemList ------------------------------------------------------------------
+
+int ItemList::add(const std::string& item, bool sorted) {
+    auto at = items_.end();
+    if (sorted) at = std::upper_bound(items_.begin(), items_.end(), item, lessNoCase);
+    at = items_.insert(at, item);
+    return static_cast<int>(at - items_.begin());
+}
+
+void ItemList::remove(int index) {
+    if (index < 0 || index >= count()) badIndex();
+    items_.erase(items_.begin() + index);
+}
+
+int ItemList::find(const std::string& text) const {
+    auto it = std::find(items_.begin(), items_.end(), text);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+const std::string& ItemList::at(int index) const {
+    if (index < 0 || index >= count()) badIndex();
+    return items_[static_cast<std::size_t>(index)];
+}
+
+// ---- ComboBox ------------------------------------------------------------------
+
+ComboBox::ComboBox(Form& form, std::string name) : Control(form, ControlKind::ComboBox, std::move(name)) {}
+
+void ComboBox::setStyle(ComboStyle style) {
+    if (style_ == style) return;
+    style_ = style;
+    changed(Property::Options);
+}
+
+void ComboBox::setSorted(bool on) {
+    if (sorted_ == on) return;
+    sorted_ = on;
+    changed(Property::Options);
+}
+
+int ComboBox::addItem(const std::string& item) {
+    const int at = list_.add(item, sorted_);
+    if (listIndex_ >= at) ++listIndex_;
+    changed(Property::Items);
+    return at;
+}
+
+void ComboBox::removeItem(int index) {
+    list_.remove(index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    changed(Property::Items);
+}
+
+void ComboBox::clear() {
+    list_.clear();
+    listIndex_ = -1;
+    edit_.setText("");
+    changed(Property::Items);
+    changed(Property::Text);
+}
+
+void ComboBox::setText(const std::string& text) {
+    const int found = list_.find(text);
+    if (style_ == ComboStyle::DropdownList && found < 0) return;
+    edit_.setText(text);
+    listIndex_ = found;
+    changed(Property::Text);
+    changed(Property::ListIndex);
+}
+
+void ComboBox::setListIndex(int index) {
+    if (index < -1 || index >= list_.count()) badIndex();
+    listIndex_ = index;
+    if (index >= 0) edit_.setText(list_.at(index));
+    else if (style_ == ComboStyle::DropdownList) edit_.setText("");
+    changed(Property::ListIndex);
+    changed(Property::Text);
+}
+
+void ComboBox::setSelStart(std::size_t start) {
+    edit_.setSelStart(start);
+    changed(Property::Selection);
+}
+
+void ComboBox::setSelLength(std::size_t length) {
+    edit_.setSelLength(length);
+    changed(Property::Selection);
+}
+
+void ComboBox::editChanged() {
+    listIndex_ = list_.find(edit_.text());
+    changed(Property::Text);
+    changed(Property::ListIndex);
+    changed(Property::Selection);
+}
+
+void ComboBox::setSelText(const std::string& text) {
+    if (style_ == ComboStyle::DropdownList) return;  // no edit part
+    edit_.replaceSelection(text, 0);
+    editChanged();
+}
+
+void ComboBox::choose(int index) {
+    if (!acceptsInput()) return;
+    if (index < 0 || index >= list_.count()) return;
+    setFocus();
+    listIndex_ = index;
+    edit_.setText(list_.at(index));
+    changed(Property::ListIndex);
+    changed(Property::Text);
+    if (onClick) onClick();
+}
+
+void ComboBox::typeText(const std::string& text) {
+    if (!acceptsInput() || style_ == ComboStyle::DropdownList) return;
+    setFocus();
+    edit_.replaceSelection(text, 0);
+    editChanged();
+}
+
+void ComboBox::userEdit(const std::string& edited) {
+    if (!acceptsInput() || style_ == ComboStyle::DropdownList) {
+        changed(Property::Text);
+        return;
+    }
+    edit_.applyEdit(edited, 0);
+    editChanged();
+}
+
+// ---- ListBox -------------------------------------------------------------------
+
+ListBox::ListBox(Form& form, std::string name) : Control(form, ControlKind::ListBox, std::move(name)) {}
+
+void ListBox::setSorted(bool on) {
+    if (sorted_ == on) return;
+    sorted_ = on;
+    changed(Property::Options);
+}
+
+int ListBox::addItem(const std::string& item) {
+    const int at = list_.add(item, sorted_);
+    if (listIndex_ >= at) ++listIndex_;
+    changed(Property::Items);
+    return at;
+}
+
+void ListBox::removeItem(int index) {
+    list_.remove(index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    changed(Property::Items);
+}
+
+void ListBox::clear() {
+    list_.clear();
+    listIndex_ = -1;
+    changed(Property::Items);
+}
+
+void ListBox::setListIndex(int index) {
+    if (index < -1 || index >= list_.count()) badIndex();
+    if (listIndex_ == index) return;
+    listIndex_ = index;
+    changed(Property::ListIndex);
+}
+
+std::string ListBox::text() const { return listIndex_ < 0 ? std::string() : list_.at(listIndex_); }
+
+void ListBox::choose(int index) {
+    if (!acceptsInput() || index < 0 || index >= list_.count()) return;
+    setFocus();
+    listIndex_ = index;
+    changed(Property::ListIndex);
+    if (onClick) onClick();
+}
+
+// ---- CheckBox ------------------------------------------------------------------
+
+CheckBox::CheckBox(Form& form, std::string name) : Control(form, ControlKind::CheckBox, std::move(name)) {}
+
+void CheckBox::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    changed(Property::Caption);
+}
+
+void CheckBox::setValue(int value) {
+    value = value != 0 ? 1 : 0;
+    if (value_ == value) return;
+    value_ = value;
+    changed(Property::Value);
+}
+
+void CheckBox::toggle() {
+    if (!acceptsInput()) return;
+    setFocus();
+    value_ = 1 - value_;
+    changed(Property::Value);
+    if (onClick) onClick();
+}
+
+// ---- Picture -------------------------------------------------------------------
+
+Picture::Picture(Form& form, std::string name) : Control(form, ControlKind::Picture, std::move(name)) {}
+
+void Picture::setPicture(const std::string& key) {
+    if (picture_ == key) return;
+    picture_ = key;
+    changed(Property::Picture);
+}
+
+void Picture::setStretch(bool on) {
+    if (stretch_ == on) return;
+    stretch_ = on;
+    changed(Property::Picture);
+}
+
+void Picture::mouseDown(MouseButton button, int x, int y) {
+    if (!acceptsInput()) return;
+    form().setMouseCapture(this, button);
+    if (onMouseDown) onMouseDown(button, x, y);
+}
+
+void Picture::click() {
+    if (acceptsInput() && onClick) onClick();
+}
+
+// ---- Frame ---------------------------------------------------------------------
+
+Frame::Frame(Form& form, std::string name) : Control(form, ControlKind::Frame, std::move(name)) {}
+
+void Frame::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    changed(Property::Caption);
+}
+
+// ---- TabControl ----------------------------------------------------------------
+
+TabControl::TabControl(Form& form, std::string name) : Control(form, ControlKind::TabControl, std::move(name)) {}
+
+int TabControl::addTab(const std::string& caption) {
+    captions_.push_back(caption);
+    changed(Property::Items);
+    return tabCount() - 1;
+}
+
+const std::string& TabControl::tabCaption(int index) const {
+    if (index < 0 || index >= tabCount()) badIndex();
+    return captions_[static_cast<std::size_t>(index)];
+}
+
+void TabControl::setTabCaption(int index, const std::string& caption) {
+    if (index < 0 || index >= tabCount()) badIndex();
+    if (captions_[static_cast<std::size_t>(index)] == caption) return;
+    captions_[static_cast<std::size_t>(index)] = caption;
+    changed(Property::Caption);
+}
+
+void TabControl::setCurrentTab(int index) {
+    if (index < 0 || index >= tabCount()) badIndex();
+    if (currentTab_ == index) return;
+    currentTab_ = index;
+    changed(Property::CurrentTab);
+    // The focus cannot stay on a control of a page now hidden.
+    if (Control* focus = form().activeControl(); focus != nullptr && !focus->isShowing()) form().setActiveControl(nullptr);
+}
+
+void TabControl::selectTab(int index) {
+    if (!acceptsInput() || index < 0 || index >= tabCount() || index == currentTab_) return;
+    const int previous = currentTab_;
+    setCurrentTab(index);
+    if (onClick) onClick(previous);
+}
+
+// ---- Outline -------------------------------------------------------------------
+
+Outline::Outline(Form& form, std::string name) : Control(form, ControlKind::Outline, std::move(name)) {}
+
+const Outline::Item& Outline::at(int index) const {
+    if (index < 0 || index >= itemCount()) badIndex();
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void Outline::setPictureType(int index, int type) {
+    at(index);
+    if (type < ClosedFolder || type > Leaf) throw Failure(380, "Invalid property value");
+    auto& item = items_[static_cast<std::size_t>(index)];
+    if (item.pictureType == type) return;
+    item.pictureType = type;
+    changed(Property::Items);
+}
+
+bool Outline::hasSubItems(int index) const {
+    const int level = at(index).level;
+    return index + 1 < itemCount() && items_[static_cast<std::size_t>(index) + 1].level > level;
+}
+
+bool Outline::isItemShown(int index) const {
+    int level = at(index).level;
+    for (int i = index - 1; i >= 0 && level > 1; --i) {
+        const Item& above = items_[static_cast<std::size_t>(i)];
+        if (above.level < level) {
+            if (!above.expanded) return false;
+            level = above.level;
+        }
+    }
+    return true;
+}
+
+void Outline::clear() {
+    items_.clear();
+    listIndex_ = -1;
+    changed(Property::Items);
+    changed(Property::ListIndex);
+}
+
+int Outline::addItem(const std::string& text, int pictureType) {
+    items_.push_back(Item{text, 1, pictureType, false});
+    changed(Property::Items);
+    return itemCount() - 1;
+}
+
+int Outline::addChild(const std::string& text, int pictureType) {
+    if (listIndex_ < 0) badIndex();
+    const int level = at(listIndex_).level;
+    int end = listIndex_ + 1;
+    while (end < itemCount() && items_[static_cast<std::size_t>(end)].level > level) ++end;
+    items_.insert(items_.begin() + end, Item{text, level + 1, pictureType, false});
+    changed(Property::Items);
+    return end;
+}
+
+void Outline::setListIndex(int index) {
+    if (index < -1 || index >= itemCount()) badIndex();
+    if (listIndex_ == index) return;
+    listIndex_ = index;
+    changed(Property::ListIndex);
+}
+
+void Outline::setRedraw(bool on) {
+    if (redraw_ == on) return;
+    redraw_ = on;
+    changed(Property::Redraw);
+}
+
+void Outline::expand(int index) {
+    if (!acceptsInput() || index < 0 || index >= itemCount()) return;
+    Item& item = items_[static_cast<std::size_t>(index)];
+    if (item.expanded || !hasSubItems(index)) return;
+    item.expanded = true;
+    changed(Property::Items);
+    if (onExpand) onExpand(index);
+}
+
+void Outline::collapse(int index) {
+    if (!acceptsInput() || index < 0 || index >= itemCount()) return;
+    Item& item = items_[static_cast<std::size_t>(index)];
+    if (!item.expanded) return;
+    item.expanded = false;
+    changed(Property::Items);
+    if (onCollapse) onCollapse(index);
+}
+
+void Outline::choose(int index) {
+    if (!acceptsInput() || index < 0 || index >= itemCount()) return;
+    setFocus();
+    setListIndex(index);
+}
+
+}  // namespace tv::forms

@@ -1,0 +1,301 @@
+#include "platform/forms/form.h"
+
+#include <cmath>
+
+namespace tv::forms {
+
+// ---- Timer ---------------------------------------------------------------------
+
+Timer::Timer(Form& form, std::string name, int intervalMs, bool enabled)
+    : form_(form), name_(std::move(name)), interval_(intervalMs < 0 ? 0 : intervalMs), enabled_(enabled) {}
+
+void Timer::setInterval(int ms) {
+    if (ms < 0) ms = 0;
+    if (interval_ == ms) return;
+    interval_ = ms;
+    form_.runtime().timerChanged(*this);
+}
+
+void Timer::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    form_.runtime().timerChanged(*this);
+}
+
+bool Timer::isRunning() const { return enabled_ && interval_ > 0 && form_.isLoaded(); }
+
+// ---- MenuItem ------------------------------------------------------------------
+
+MenuItem::MenuItem(Form& form, MenuItem* parent, std::string name, std::string caption, std::string shortcut)
+    : form_(form), parent_(parent), name_(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)) {}
+
+void MenuItem::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    form_.runtime().menuChanged(form_, *this);
+}
+
+void MenuItem::setChecked(bool on) {
+    if (checked_ == on) return;
+    checked_ = on;
+    form_.runtime().menuChanged(form_, *this);
+}
+
+void MenuItem::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    form_.runtime().menuChanged(form_, *this);
+}
+
+void MenuItem::setVisible(bool on) {
+    if (visible_ == on) return;
+    visible_ = on;
+    form_.runtime().menuChanged(form_, *this);
+}
+
+MenuItem& MenuItem::add(const std::string& name, const std::string& caption, const std::string& shortcut) {
+    children_.push_back(std::make_unique<MenuItem>(form_, this, name, caption, shortcut));
+    MenuItem& child = *children_.back();
+    form_.runtime().menuChanged(form_, *this);
+    return child;
+}
+
+MenuItem* MenuItem::find(const std::string& name) {
+    if (name_ == name) return this;
+    for (auto& child : children_)
+        if (MenuItem* found = child->find(name)) return found;
+    return nullptr;
+}
+
+bool MenuItem::isEnabled() const {
+    for (const MenuItem* m = this; m != nullptr; m = m->parent())
+        if (!m->enabled()) return false;
+    return true;
+}
+
+bool MenuItem::click() {
+    if (!isEnabled() || isSeparator()) return false;
+    if (onClick) onClick();
+    return true;
+}
+
+// ---- Form ----------------------------------------------------------------------
+
+Form::Form(Runtime& runtime, std::string name)
+    : runtime_(runtime), name_(std::move(name)), menuBar_(std::make_unique<MenuItem>(*this, nullptr, "", "", "")) {}
+
+Form::~Form() { runtime_.formDestroyed(*this); }
+
+void Form::runtimeChanged(Property what) { runtime_.formChanged(*this, what); }
+
+void Form::setCaption(const std::string& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    runtimeChanged(Property::Caption);
+}
+
+void Form::setPlace(const Rect& place) {
+    if (place_ == place) return;
+    place_ = place;
+    runtimeChanged(Property::Place);
+}
+
+void Form::move(int left, int top) { setPlace(Rect{left, top, place_.width, place_.height}); }
+
+Size Form::clientSize() const {
+    const Size extra = runtime_.frameExtra(*this);
+    return Size{place_.width - extra.width, place_.height - extra.height};
+}
+
+void Form::setClientSize(int width, int height) {
+    const Size extra = runtime_.frameExtra(*this);
+    setPlace(Rect{place_.left, place_.top, width + extra.width, height + extra.height});
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    if (borderStyle_ == style) return;
+    borderStyle_ = style;
+    runtimeChanged(Property::Options);
+}
+
+void Form::setControlBox(bool on) {
+    if (controlBox_ == on) return;
+    controlBox_ = on;
+    runtimeChanged(Property::Options);
+}
+
+void Form::setMinButton(bool on) {
+    if (minButton_ == on) return;
+    minButton_ = on;
+    runtimeChanged(Property::Options);
+}
+
+void Form::setMaxButton(bool on) {
+    if (maxButton_ == on) return;
+    maxButton_ = on;
+    runtimeChanged(Property::Options);
+}
+
+void Form::setShowInTaskbar(bool on) {
+    if (showInTaskbar_ == on) return;
+    showInTaskbar_ = on;
+    runtimeChanged(Property::Options);
+}
+
+void Form::setBackColor(Rgb color) {
+    if (backColor_ == color) return;
+    backColor_ = color;
+    runtimeChanged(Property::Look);
+}
+
+void Form::setPicture(const std::string& key) {
+    if (picture_ == key) return;
+    picture_ = key;
+    runtimeChanged(Property::Picture);
+}
+
+void Form::setMousePointer(MousePointer pointer) {
+    if (mousePointer_ == pointer) return;
+    mousePointer_ = pointer;
+    runtimeChanged(Property::MousePointer);
+}
+
+void Form::centre() {
+    const ScreenInfo s = runtime_.screen();
+    // Halves as the old toolkit computed them, rounded to the nearest twip
+    // (ties to even).
+    const double top = s.heightTwips() / 2.0 - place_.height / 2.0;
+    const double left = s.widthTwips() / 2.0 - place_.width / 2.0;
+    move(static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)));
+}
+
+void Form::load() {
+    if (loaded_ || runtime_.quitting()) return;
+    loaded_ = true;
+    runtime_.formLoaded(*this);
+    for (auto& t : timers_) runtime_.timerChanged(*t);
+    if (onLoad) onLoad();
+}
+
+void Form::show() {
+    load();
+    if (!loaded_ || runtime_.quitting()) return;
+    shown_ = true;
+    runtime_.formShown(*this, true);
+}
+
+void Form::showNoActivate() {
+    load();
+    if (!loaded_ || runtime_.quitting()) return;
+    shown_ = true;
+    runtime_.formShown(*this, false);
+}
+
+void Form::showModal() {
+    load();
+    if (!loaded_ || runtime_.quitting() || modal_) return;
+    shown_ = true;
+    modal_ = true;
+    runtime_.runModal(*this);
+    modal_ = false;
+}
+
+void Form::hide() {
+    if (!shown_) return;
+    shown_ = false;
+    capture_ = nullptr;
+    runtime_.formHidden(*this);
+}
+
+bool Form::unload() {
+    if (!loaded_) return true;
+    bool cancel = false;
+    if (onQueryUnload) onQueryUnload(cancel);
+    if (cancel || runtime_.quitting() || !loaded_) return !loaded_;
+    if (onUnload) onUnload(cancel);
+    if (cancel || runtime_.quitting() || !loaded_) return !loaded_;
+    hide();
+    loaded_ = false;
+    activeControl_ = nullptr;
+    for (auto& t : timers_) runtime_.timerChanged(*t);
+    runtime_.formUnloaded(*this);
+    return true;
+}
+
+bool Form::requestClose() {
+    if (!controlBox_ || !loaded_) return false;
+    return unload();
+}
+
+Control* Form::find(const std::string& name) const {
+    for (auto& c : controls_)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+void Form::setActiveControl(Control* control) {
+    if (activeControl_ == control) return;
+    activeControl_ = control;
+    runtimeChanged(Property::Focus);
+}
+
+void Form::mouseDown(MouseButton button, int x, int y) {
+    if (!loaded_) return;
+    if (onMouseDown) onMouseDown(button, x, y);
+}
+
+void Form::mouseUp(MouseButton button, int x, int y) {
+    Control* target = capture_;
+    if (target == nullptr || button != captureButton_) return;
+    capture_ = nullptr;
+    auto* picture = dynamic_cast<Picture*>(target);
+    if (picture != nullptr && picture->isEnabled() && picture->onMouseUp) picture->onMouseUp(button, x, y);
+}
+
+void Form::setMouseCapture(Control* control, MouseButton button) {
+    capture_ = control;
+    captureButton_ = button;
+}
+
+Timer& Form::addTimer(const std::string& name, int intervalMs, bool enabled) {
+    timers_.push_back(std::make_unique<Timer>(*this, name, intervalMs, enabled));
+    Timer& t = *timers_.back();
+    runtime_.timerChanged(t);
+    return t;
+}
+
+Timer* Form::findTimer(const std::string& name) const {
+    for (auto& t : timers_)
+        if (t->name() == name) return t.get();
+    return nullptr;
+}
+
+void Form::popupMenu(MenuItem& menu, int x, int y) {
+    if (!loaded_ || runtime_.quitting()) return;
+    runtime_.popupMenu(*this, menu, x, y);
+}
+
+namespace {
+
+MenuItem* findShortcut(MenuItem& item, const std::string& shortcut) {
+    for (auto& child : item.children()) {
+        if (!child->visible()) continue;
+        if (child->shortcut() == shortcut) return child.get();
+        if (MenuItem* found = findShortcut(*child, shortcut)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Form::keyPress(const std::string& shortcut) {
+    if (!loaded_ || runtime_.quitting()) return false;
+    if (MenuItem* item = findShortcut(*menuBar_, shortcut)) return item->click();
+    if (shortcut == "F1") {
+        runtime_.requestHelp(*this, activeControl_ != nullptr ? activeControl_->helpContext() : 0);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tv::forms

@@ -1,0 +1,160 @@
+#include "platform/forms/headless_runtime.h"
+
+#include <algorithm>
+
+namespace tv::forms {
+
+HeadlessRuntime::HeadlessRuntime() = default;
+HeadlessRuntime::~HeadlessRuntime() = default;
+
+// ---- timers ----------------------------------------------------------------------
+
+void HeadlessRuntime::unschedule(const Timer& timer) {
+    std::erase_if(schedule_, [&](const Scheduled& s) { return s.timer == &timer; });
+}
+
+void HeadlessRuntime::timerChanged(Timer& timer) {
+    unschedule(timer);
+    if (timer.isRunning()) schedule_.push_back(Scheduled{&timer, clock_.now_ + timer.interval(), sequence_++});
+}
+
+std::optional<long long> HeadlessRuntime::nextDue(const Timer& timer) const {
+    for (const Scheduled& s : schedule_)
+        if (s.timer == &timer) return s.due;
+    return std::nullopt;
+}
+
+void HeadlessRuntime::advance(long long ms) {
+    if (ms < 0) ms = 0;
+    const long long target = clock_.now_ + ms;
+    while (!quit_) {
+        auto next = std::min_element(schedule_.begin(), schedule_.end(), [](const Scheduled& a, const Scheduled& b) {
+            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+        });
+        if (next == schedule_.end() || next->due > target) break;
+        Timer* timer = next->timer;
+        // A nested advance may already have moved the clock past this due time.
+        clock_.now_ = std::max(clock_.now_, next->due);
+        next->due = clock_.now_ + timer->interval();
+        next->sequence = sequence_++;
+        // A copy: the handler may replace or destroy the timer's handler.
+        auto handler = timer->onTimer;
+        if (handler) handler();
+    }
+    clock_.now_ = std::max(clock_.now_, target);
+}
+
+// ---- boxes -----------------------------------------------------------------------
+
+Answer HeadlessRuntime::messageBox(const MessageBoxSpec& spec) {
+    const std::size_t slot = boxes_.size();
+    boxes_.push_back(BoxRecord{spec, defaultAnswer(spec)});
+    // The responder may advance the clock, and timers may open more boxes:
+    // the record keeps its place in the order the boxes opened.
+    const Answer answer = responder_ ? responder_(spec) : defaultAnswer(spec);
+    boxes_[slot].answer = answer;
+    return answer;
+}
+
+std::optional<std::string> HeadlessRuntime::inputBox(const InputBoxSpec& spec) {
+    const std::size_t slot = inputBoxes_.size();
+    inputBoxes_.push_back(InputRecord{spec, spec.defaultText});
+    std::optional<std::string> answer = inputResponder_ ? inputResponder_(spec) : std::optional<std::string>(spec.defaultText);
+    inputBoxes_[slot].answer = answer;
+    return answer;
+}
+
+void HeadlessRuntime::clearRecords() {
+    boxes_.clear();
+    inputBoxes_.clear();
+    modalLog_.clear();
+    popups_.clear();
+    drawings_.clear();
+}
+
+// ---- forms -----------------------------------------------------------------------
+
+void HeadlessRuntime::runModal(Form& form) {
+    modalLog_.push_back(form.name());
+    formShown(form, true);
+    if (modalHandler_) {
+        auto handler = modalHandler_;
+        handler(form);
+    }
+    if (form.isShown()) form.hide();
+}
+
+void HeadlessRuntime::formLoaded(Form& form) {
+    if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end()) loaded_.push_back(&form);
+}
+
+void HeadlessRuntime::formShown(Form& form, bool activate) {
+    if (!activate) return;
+    std::erase(shownOrder_, &form);
+    shownOrder_.push_back(&form);
+    activeOverridden_ = false;
+}
+
+void HeadlessRuntime::formHidden(Form& form) {
+    std::erase(shownOrder_, &form);
+    if (activeOverridden_ && activeOverride_ == &form) activeOverride_ = nullptr;
+}
+
+void HeadlessRuntime::formUnloaded(Form& form) {
+    formHidden(form);
+    std::erase(loaded_, &form);
+    for (auto& t : form.timers()) unschedule(*t);
+}
+
+void HeadlessRuntime::dropForm(Form& form) {
+    formUnloaded(form);
+    std::erase_if(popups_, [&](const PopupRecord& p) { return p.form == &form; });
+    if (hit_.form == &form) hit_ = WindowHit{};
+}
+
+void HeadlessRuntime::formDestroyed(Form& form) { dropForm(form); }
+
+void HeadlessRuntime::setActiveForm(Form* form) {
+    activeOverridden_ = true;
+    activeOverride_ = form;
+}
+
+Form* HeadlessRuntime::activeForm() const {
+    if (activeOverridden_) return activeOverride_;
+    return shownOrder_.empty() ? nullptr : shownOrder_.back();
+}
+
+void HeadlessRuntime::popupMenu(Form& form, MenuItem& menu, int x, int y) {
+    const PopupRecord record{&form, &menu, x, y};
+    popups_.push_back(record);
+    if (!popupResponder_) return;
+    MenuItem* chosen = popupResponder_(record);
+    if (chosen != nullptr && chosen->visible()) chosen->click();
+}
+
+Size HeadlessRuntime::measureText(const std::string& text, const std::string&, double, bool, int wrapWidth) const {
+    // Lines split at line breaks; with a wrap width, long lines wrap by
+    // characters (a simple stand-in for word wrapping).
+    int widest = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    const int perLine = wrapWidth > 0 ? std::max(1, wrapWidth / charWidth_) : 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const int chars = static_cast<int>(charCount(line));
+        if (perLine > 0) {
+            lines += std::max(1, (chars + perLine - 1) / perLine);
+            widest = std::max(widest, std::min(chars, perLine) * charWidth_);
+        } else {
+            lines += 1;
+            widest = std::max(widest, chars * charWidth_);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return Size{wrapWidth > 0 ? wrapWidth : widest, lines * lineHeight_};
+}
+
+}  // namespace tv::forms

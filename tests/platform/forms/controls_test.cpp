@@ -1,0 +1,273 @@
+// Control semantics the windows rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/forms/headless_runtime.h"
+
+using namespace tv::forms;
+
+namespace {
+
+struct Controls : ::testing::Test {
+    HeadlessRuntime rt;
+    Form form{rt, "frmQuenlo"};
+    void SetUp() override { form.show(); }
+};
+
+TEST_F(Controls, APictureButtonsReleaseGoesToThePictureThatTookThePress) {
+    auto& send = form.add<Picture>("Image4", Rect{5880, 1680, 810, 735});
+    auto& setup = form.add<Picture>("Image8", Rect{6720, 1680, 825, 735});
+    std::vector<std::string> log;
+    auto wire = [&](Picture& p) {
+        p.onMouseDown = [&log, &p](MouseButton b, int, int) {
+            if (b == MouseButton::Left) {
+                p.setVisible(false);  // the pressed picture beneath shows
+                log.push_back(p.name() + " down");
+            }
+        };
+        p.onMouseUp = [&log, &p](MouseButton b, int x, int y) {
+            if (b == MouseButton::Left) {
+                p.setVisible(true);
+                log.push_back(p.name() + " up " + std::to_string(x) + "," + std::to_string(y));
+            }
+        };
+    };
+    wire(send);
+    wire(setup);
+
+    // Press, drag off the picture (over another one), release: still the first.
+    send.mouseDown(MouseButton::Left, 100, 100);
+    form.mouseUp(MouseButton::Left, 1500, -200);
+    EXPECT_EQ(log, (std::vector<std::string>{"Image4 down", "Image4 up 1500,-200"}));
+    EXPECT_TRUE(send.visible());
+
+    // A release with nothing pressed, or of another button, goes nowhere.
+    log.clear();
+    form.mouseUp(MouseButton::Left, 0, 0);
+    setup.mouseDown(MouseButton::Left, 1, 1);
+    form.mouseUp(MouseButton::Right, 1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Image8 down"}));
+    form.mouseUp(MouseButton::Left, 1, 1);
+    EXPECT_EQ(log.back(), "Image8 up 1,1");
+
+    // The right button: the handlers ignore it, nothing is hidden or run.
+    log.clear();
+    send.mouseDown(MouseButton::Right, 1, 1);
+    form.mouseUp(MouseButton::Right, 1, 1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(send.visible());
+
+    // A disabled picture gets nothing, not even a release it pressed before
+    // being disabled.
+    send.setEnabled(false);
+    send.mouseDown(MouseButton::Left, 1, 1);
+    form.mouseUp(MouseButton::Left, 1, 1);
+    EXPECT_TRUE(log.empty());
+    send.setEnabled(true);
+    send.mouseDown(MouseButton::Left, 1, 1);
+    send.setEnabled(false);
+    form.mouseUp(MouseButton::Left, 1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Image4 down"}));
+}
+
+TEST_F(Controls, AComboPromptLeavesNoEntryChosenAndOnlyTheUserFiresClick) {
+    auto& persons = form.add<ComboBox>("cboPersons", Rect{1200, 120, 2175, 315});
+    persons.setSorted(true);
+    int clicks = 0;
+    persons.onClick = [&] { ++clicks; };
+    for (const char* n : {"bob", "Carla", "alice", "Bob"}) persons.addItem(n);
+    EXPECT_EQ(persons.items(), (std::vector<std::string>{"alice", "bob", "Bob", "Carla"}));
+
+    persons.setText("User List");
+    EXPECT_EQ(persons.listIndex(), -1);
+    EXPECT_EQ(persons.text(), "User List");
+
+    persons.setText("Carla");  // an exact entry text chooses the entry
+    EXPECT_EQ(persons.listIndex(), 3);
+    persons.setText("carla");
+    EXPECT_EQ(persons.listIndex(), -1);
+
+    persons.setListIndex(1);  // code: no click
+    EXPECT_EQ(persons.text(), "bob");
+    EXPECT_EQ(clicks, 0);
+    persons.choose(0);  // the user: click
+    EXPECT_EQ(persons.text(), "alice");
+    EXPECT_EQ(clicks, 1);
+
+    persons.addItem("Aaron");  // the chosen entry stays chosen as the list shifts
+    EXPECT_EQ(persons.listIndex(), 1);
+    EXPECT_EQ(persons.item(persons.listIndex()), "alice");
+
+    persons.setEnabled(false);
+    persons.choose(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THROW(persons.setListIndex(9), tv::Failure);
+
+    persons.clear();
+    EXPECT_EQ(persons.itemCount(), 0);
+    EXPECT_EQ(persons.listIndex(), -1);
+    EXPECT_EQ(persons.text(), "");
+}
+
+TEST_F(Controls, MaxLengthStopsTypedAndPastedTextButNotCode) {
+    auto& msg = form.add<TextBox>("txtMessage", Rect{720, 1440, 3135, 735});
+    msg.setMaxLength(10);
+    int changes = 0;
+    msg.onChange = [&] { ++changes; };
+
+    msg.typeText("Hello, world");
+    EXPECT_EQ(msg.text(), "Hello, wor");
+    msg.typeText("x");
+    EXPECT_EQ(msg.text(), "Hello, wor");
+
+    // Replacing a selection frees its room first; the paste is cut to fit.
+    msg.setSelStart(0);
+    msg.setSelLength(5);
+    msg.setSelText("Good day to you");
+    EXPECT_EQ(msg.text(), "Good , wor");
+    EXPECT_EQ(msg.selStart(), 5u);
+
+    // Characters, not bytes.
+    msg.setText("");
+    msg.typeText("señor señora");
+    EXPECT_EQ(msg.text(), "señor seño");
+
+    // A widget's edit keeps the limit for the part that changed.
+    msg.setText("abc");
+    msg.userEdit("abXYZXYZXYZXYZc");
+    EXPECT_EQ(msg.text(), "abXYZXYZXc");
+
+    // Code is not limited, as the old toolkit did.
+    msg.setText(std::string(400, 'm'));
+    EXPECT_EQ(msg.text().size(), 400u);
+    EXPECT_GE(changes, 5);
+
+    // Pasting nothing over a selection removes it.
+    msg.setText("keep this");
+    msg.setSelStart(4);
+    msg.setSelLength(5);
+    msg.setSelText("");
+    EXPECT_EQ(msg.text(), "keep");
+}
+
+TEST_F(Controls, AnOutlineAddsChildrenUnderTheCurrentItemAndReportsExpandCollapse) {
+    auto& tree = form.add<Outline>("Outline1", Rect{120, 240, 6015, 3735});
+    std::vector<std::string> events;
+    tree.onExpand = [&](int i) {
+        events.push_back("expand " + std::to_string(i));
+        if (tree.pictureType(i) == Outline::ClosedFolder) tree.setPictureType(i, Outline::OpenFolder);
+    };
+    tree.onCollapse = [&](int i) {
+        events.push_back("collapse " + std::to_string(i));
+        if (tree.pictureType(i) == Outline::OpenFolder) tree.setPictureType(i, Outline::ClosedFolder);
+    };
+    EXPECT_THROW(tree.addChild("orphan"), tv::Failure);
+
+    const int sales = tree.addItem("GROUPSales");
+    const int admin = tree.addItem("GROUPAdmin");
+    tree.setListIndex(sales);
+    const int ann = tree.addChild("Ann");
+    tree.setListIndex(ann);
+    tree.addChild("PIN #:1234", Outline::Leaf);
+    tree.addChild("Modem #:555", Outline::Leaf);
+    tree.setListIndex(sales);
+    tree.addChild("Bob");  // last child of Sales: after Ann's details
+
+    std::vector<std::pair<std::string, int>> shape;
+    for (const auto& it : tree.items()) shape.emplace_back(it.text, it.level);
+    const std::vector<std::pair<std::string, int>> expected{
+        {"GROUPSales", 1}, {"Ann", 2}, {"PIN #:1234", 3}, {"Modem #:555", 3}, {"Bob", 2}, {"GROUPAdmin", 1}};
+    EXPECT_EQ(shape, expected);
+    EXPECT_EQ(tree.pictureType(2), Outline::Leaf);
+    EXPECT_EQ(tree.indent(4), 2);
+    EXPECT_EQ(tree.itemText(5), "GROUPAdmin");
+    (void)admin;
+
+    EXPECT_FALSE(tree.isItemShown(1));
+    tree.expand(0);
+    EXPECT_TRUE(tree.isItemShown(1));
+    EXPECT_FALSE(tree.isItemShown(2));
+    EXPECT_EQ(tree.pictureType(0), Outline::OpenFolder);
+    tree.expand(0);   // already open: no event
+    tree.expand(5);   // no children: no event
+    tree.expand(2);   // a leaf
+    tree.collapse(0);
+    EXPECT_EQ(tree.pictureType(0), Outline::ClosedFolder);
+    EXPECT_EQ(events, (std::vector<std::string>{"expand 0", "collapse 0"}));
+
+    tree.clear();
+    EXPECT_EQ(tree.itemCount(), 0);
+    EXPECT_EQ(tree.listIndex(), -1);
+}
+
+TEST_F(Controls, ShowingFollowsContainersAndTheCurrentTabPage) {
+    auto& tabs = form.add<TabControl>("SSTab1", Rect{0, 0, 6000, 5000});
+    tabs.addTab("Modem");
+    tabs.addTab("Users");
+    int clicks = 0;
+    tabs.onClick = [&](int previous) { clicks += 10 + previous; };
+    auto& frame = form.add<Frame>("SSFrame2", Rect{0, 300, 6000, 4500}, &tabs, 1);
+    auto& name = form.add<TextBox>("txtName", Rect{100, 100, 2000, 285}, &frame);
+    auto& label = form.add<Label>("Label1", Rect{0, 0, 100, 100}, &tabs, 0);
+
+    EXPECT_TRUE(label.isShowing());
+    EXPECT_FALSE(name.isShowing());
+    name.typeText("x");
+    EXPECT_EQ(name.text(), "") << "not on the current page";
+
+    tabs.selectTab(1);
+    EXPECT_EQ(clicks, 10);
+    EXPECT_TRUE(name.isShowing());
+    EXPECT_FALSE(label.isShowing());
+    name.typeText("Ann");
+    EXPECT_TRUE(name.hasFocus());
+
+    tabs.setCurrentTab(0);  // code: no click; the focus leaves the hidden page
+    EXPECT_EQ(clicks, 10);
+    EXPECT_EQ(form.activeControl(), nullptr);
+
+    tabs.setCurrentTab(1);
+    frame.setEnabled(false);
+    name.typeText("!");
+    EXPECT_EQ(name.text(), "Ann") << "a disabled container disables its controls";
+    EXPECT_THROW(label.setContainer(&name), tv::Failure);
+}
+
+TEST_F(Controls, AnAutoSizedLabelTakesTheSizeOfItsText) {
+    rt.setTextMetrics(100, 200);
+    auto& tip = form.add<Label>("lblTip", Rect{30, 15, 50, 50});
+    tip.setAutoSize(true);
+    tip.setCaption("Go back to main menu");  // 20 characters
+    EXPECT_EQ(tip.place(), (Rect{30, 15, 2000, 200}));
+    tip.setWordWrap(true);
+    tip.setPlace(Rect{30, 15, 1440, 200});
+    tip.setCaption("Go back to the main menu");  // 24 characters, 14 a line
+    EXPECT_EQ(tip.place().width, 1440);
+    EXPECT_EQ(tip.place().height, 400);
+}
+
+TEST_F(Controls, CheckBoxesAndListsFireClickOnlyForTheUser) {
+    auto& cr = form.add<CheckBox>("chkCR", Rect{});
+    auto& list = form.add<ListBox>("List2", Rect{});
+    int clicks = 0;
+    cr.onClick = [&] { ++clicks; };
+    list.onClick = [&] { ++clicks; };
+    cr.setValue(1);
+    list.addItem("b");
+    list.addItem("a");  // unsorted: in order added
+    list.setListIndex(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(list.text(), "a");
+    cr.toggle();
+    EXPECT_EQ(cr.value(), 0);
+    list.choose(0);
+    EXPECT_EQ(list.text(), "b");
+    EXPECT_EQ(clicks, 2);
+    list.removeItem(0);
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+}  // namespace
