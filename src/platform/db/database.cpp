@@ -131,7 +131,7 @@ void Database::createTable(const TableDef& def) {
     auto& c = connection();
     checkName(def.name);
     if (def.fields.empty()) throw notValidName(def.name);
-    if (c.findTable(def.name)) throw tableExists(def.name);
+    if (c.findTable(def.name)) throw tableAlreadyExists(def.name);
     std::string sql = "CREATE TABLE " + quoteIdentifier(def.name) + " (";
     bool first = true;
     for (const auto& f : def.fields) {

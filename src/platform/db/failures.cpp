@@ -7,7 +7,7 @@ Failure tableNotFound(std::string_view table) {
                                        "'. Make sure it exists and that its name is spelled correctly.");
 }
 
-Failure tableExists(std::string_view table) {
+Failure tableAlreadyExists(std::string_view table) {
     return Failure(kTableExists, "Table '" + std::string(table) + "' already exists.");
 }
 

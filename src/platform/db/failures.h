@@ -31,7 +31,7 @@ enum FailureNumber : int {
 };
 
 Failure tableNotFound(std::string_view table);
-Failure tableExists(std::string_view table);
+Failure tableAlreadyExists(std::string_view table);
 Failure notValidName(std::string_view name);
 Failure relatedRecords(std::string_view foreignTable);
 Failure noCurrentRecord();

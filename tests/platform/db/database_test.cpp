@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "db_fixture.h"
+#include "platform/db/text.h"
+
+namespace tv::db::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST_F(DbTest, NewFileIsOwnerOnlyAndAnExistingOneIsOpenedAsItIs) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    makeTable("Persons", {"Name"}, {"Ann"});
+    db->close();
+    auto again = Database::open(file());
+    auto rs = again->openRecordset("Persons");
+    EXPECT_EQ(rs->field("Name"), "Ann");
+    // The engine's side files inherit the owner-only mode.
+    for (const char* side : {"-wal", "-shm"}) {
+        const auto p = file().string() + side;
+        if (::stat(p.c_str(), &st) == 0) {
+            EXPECT_EQ(st.st_mode & 0077, 0u) << p;
+        }
+    }
+}
+
+TEST_F(DbTest, OpenFailuresAreClearAndLeaveNoFileBehind) {
+    EXPECT_EQ(failureOf([&] { Database::open(dir / "missing" / "x.mdb"); }), kPathNotFound);
+
+    // A file that is not a database is refused, not overwritten.
+    const std::string junk = "Standard Jet DB\0 not ours";
+    dir.write("old.mdb", junk);
+    EXPECT_EQ(failureOf([&] { Database::open(dir / "old.mdb"); }), kUnrecognizedFormat);
+    EXPECT_EQ(dir.read("old.mdb"), junk);
+}
+
+TEST_F(DbTest, ClosedDatabaseRefusesWork) {
+    db->close();
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_EQ(failureOf([&] { db->tableNames(); }), kObjectClosed);
+    EXPECT_EQ(failureOf([&] { db->openRecordset("Persons"); }), kObjectClosed);
+    db->close();  // a second close does nothing
+}
+
+TEST_F(DbTest, TableNamesAreAlphabeticalCaseAsideWithoutEngineTables) {
+    for (const char* name : {"Queue", "GROUPSales", "Persons", "GroupS", "groupa", "Ñandú", "Zeta", "apple", "ÁRBOL"})
+        makeTable(name, {"F"});
+    db->createIndex("Persons", {"ByF", {"F"}, true});  // makes engine-side objects too
+    EXPECT_EQ(db->tableNames(),
+              (Names{"apple", "groupa", "GroupS", "GROUPSales", "Persons", "Queue", "Zeta", "ÁRBOL", "Ñandú"}));
+}
+
+TEST_F(DbTest, TableNamesAndFieldNamesAreFoundWithLetterCaseAside) {
+    makeTable("GROUPÑandú", {"GroupPerson"}, {"Ann"});
+    EXPECT_TRUE(db->tableExists("groupñANDÚ"));
+    EXPECT_FALSE(db->tableExists("GROUPNandu"));
+    auto rs = db->openRecordset("GROUPñandú");
+    EXPECT_EQ(rs->tableName(), "GROUPÑandú");
+    EXPECT_EQ(rs->field("GROUPPERSON"), "Ann");
+    EXPECT_EQ(failureOf([&] { makeTable("groupñANDÚ", {"F"}); }), kTableExists);
+}
+
+TEST_F(DbTest, MissingTablesAndFieldsFailWithTheirNumbers) {
+    makeTable("Persons", {"Name"});
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"deleteAll", [&] { db->deleteAll("Nobody"); }},
+        {"deleteWhere", [&] { db->deleteWhere("Nobody", "Name", "x"); }},
+        {"dropTable", [&] { db->dropTable("Nobody"); }},
+        {"open", [&] { db->openRecordset("Nobody"); }},
+        {"open where", [&] { db->openRecordset("Nobody", "Name", "x"); }},
+        {"index", [&] { db->createIndex("Nobody", {"I", {"Name"}, false}); }},
+    };
+    for (const auto& [what, fn] : cases) EXPECT_EQ(failureOf(fn), kTableNotFound) << what;
+    try {
+        db->deleteAll("Nobody");
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.description(),
+                  "The database cannot find the table 'Nobody'. Make sure it exists and that its name is spelled correctly.");
+    }
+    EXPECT_EQ(failureOf([&] { db->deleteWhere("Persons", "Nome", "x"); }), kFieldNotFound);
+    EXPECT_EQ(failureOf([&] { db->openRecordset("Persons", "Nome", "x"); }), kFieldNotFound);
+    EXPECT_EQ(failureOf([&] { db->openRecordset("Persons", "Name", "x", Type::Table); }), kNotSupported);
+}
+
+TEST_F(DbTest, CreateTableRefusesBadNames) {
+    EXPECT_EQ(failureOf([&] { db->createTable({"", {{"F", 0}}, {}}); }), kNotValidName);
+    EXPECT_EQ(failureOf([&] { db->createTable({std::string("A\0B", 3), {{"F", 0}}, {}}); }), kNotValidName);
+    EXPECT_EQ(failureOf([&] { db->createTable({"NoFields", {}, {}}); }), kNotValidName);
+    EXPECT_TRUE(db->tableNames().empty());
+}
+
+// Names that would break or change a statement built by pasting: each must be
+// a table of its own, and every operation must touch it alone.
+TEST_F(DbTest, QuotedTableNamesWorkForEveryOperation) {
+    makeTable("Victim", {"F"}, {"keep"});
+    const Names names = {"GROUPO'Brien", "GROUP\"Quoted\"", "GROUP[Sales]", "GROUPa; DROP TABLE Victim; --",
+                         "GROUP\" ; DROP TABLE \"Victim", "GROUP  spaced  "};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        makeTable(name, {"GroupPerson"}, {"O'Hara", "Lee"});
+        EXPECT_TRUE(db->tableExists(name));
+        EXPECT_EQ(db->deleteWhere(name, "GroupPerson", "o'hara"), 1);
+        EXPECT_EQ(column(name, "GroupPerson"), Names{"Lee"});
+        EXPECT_EQ(db->deleteAll(name), 1);
+        db->dropTable(name);
+        EXPECT_FALSE(db->tableExists(name));
+    }
+    EXPECT_EQ(db->tableNames(), Names{"Victim"});
+    EXPECT_EQ(column("Victim", "F"), Names{"keep"});
+}
+
+TEST_F(DbTest, ValuesAreDataEvenWithQuotesAndPatternCharacters) {
+    makeTable("Persons", {"Name"}, {"O'Brien", "x' OR '1'='1", "100%", "a_b", "axb", "Ann"});
+    const std::vector<std::pair<std::string, Names>> cases = {
+        {"O'Brien", {"O'Brien"}},
+        {"x' OR '1'='1", {"x' OR '1'='1"}},
+        {"' OR ''='", {}},
+        {"a_b", {"a_b"}},  // an underscore is not a wildcard
+        {"100%", {"100%"}},
+    };
+    for (const auto& [value, expected] : cases) {
+        auto rs = db->openRecordset("Persons", "Name", value);
+        EXPECT_EQ(walk(*rs, "Name"), expected) << value;
+    }
+    EXPECT_EQ(db->deleteWhere("Persons", "Name", "x' OR '1'='1"), 1);
+    EXPECT_EQ(column("Persons", "Name"), (Names{"O'Brien", "100%", "a_b", "axb", "Ann"}));
+}
+
+TEST_F(DbTest, ConditionsIgnoreLetterCaseIncludingAccentsButNotAccentsThemselves) {
+    makeTable("Persons", {"Name"}, {"ÑANDÚ", "ñandú", "nandu", "ÉLAN", "Straße"});
+    const std::vector<std::pair<std::string, Names>> cases = {
+        {"ñandú", {"ÑANDÚ", "ñandú"}},
+        {"ÑanDÚ", {"ÑANDÚ", "ñandú"}},
+        {"NANDU", {"nandu"}},
+        {"élan", {"ÉLAN"}},
+        {"STRASSE", {}},
+    };
+    for (const auto& [value, expected] : cases) {
+        auto rs = db->openRecordset("Persons", "Name", value);
+        EXPECT_EQ(walk(*rs, "Name"), expected) << value;
+    }
+    EXPECT_EQ(db->deleteWhere("Persons", "Name", "ñANDú"), 2);
+    EXPECT_EQ(column("Persons", "Name"), (Names{"nandu", "ÉLAN", "Straße"}));
+}
+
+TEST(TextCompare, FoldsLetterCaseOnlyAndOrdersEveryByteString) {
+    EXPECT_TRUE(equalText("ÁÉÍÓÚÜÑ", "áéíóúüñ"));
+    EXPECT_TRUE(equalText("ŁÓDŹ", "łódź"));
+    EXPECT_FALSE(equalText("á", "a"));
+    EXPECT_FALSE(equalText("×", "÷"));  // signs, not letters
+    EXPECT_LT(compareText("abc", "ABD"), 0);
+    EXPECT_LT(compareText("ab", "AB c"), 0);
+    EXPECT_GT(compareText("b", "A"), 0);
+    // Malformed UTF-8 is ordered, consistently, after every character.
+    EXPECT_GT(compareText("\xff", "\xf4\x8f\xbf\xbf"), 0);
+    EXPECT_LT(compareText("\xc3", "\xff"), 0);
+    EXPECT_EQ(characterCount("ñandú"), 5u);
+    EXPECT_EQ(characterCount(""), 0u);
+}
+
+TEST_F(DbTest, DeleteAllEmptiesOneTable) {
+    makeTable("Queue", {"QPin"}, {"1", "2"});
+    makeTable("Other", {"F"}, {"x"});
+    EXPECT_EQ(db->deleteAll("Queue"), 2);
+    EXPECT_TRUE(column("Queue", "QPin").empty());
+    EXPECT_EQ(column("Other", "F"), Names{"x"});
+}
+
+TEST_F(DbTest, TransactionsKeepOrUndoChangesTogether) {
+    makeTable("T", {"F"}, {"base"});
+    db->beginTrans();
+    addRow("T", {"F"}, "one");
+    db->deleteWhere("T", "F", "base");
+    db->rollback();
+    EXPECT_EQ(column("T", "F"), Names{"base"});
+
+    db->beginTrans();
+    addRow("T", {"F"}, "two");
+    db->beginTrans();  // nested: undone alone
+    addRow("T", {"F"}, "three");
+    db->rollback();
+    db->commitTrans();
+    EXPECT_EQ(column("T", "F"), (Names{"base", "two"}));
+
+    EXPECT_EQ(failureOf([&] { db->commitTrans(); }), kNoTransaction);
+    EXPECT_EQ(failureOf([&] { db->rollback(); }), kNoTransaction);
+}
+
+TEST_F(DbTest, AFailedStatementInATransactionLeavesTheTransactionUsable) {
+    db->createTable({"G", {{"P", 25}}, {"P"}});
+    addRow("G", {"P"}, "Ann");
+    db->beginTrans();
+    EXPECT_EQ(failureOf([&] { addRow("G", {"P"}, "ANN"); }), kDuplicateKey);
+    addRow("G", {"P"}, "Bob");
+    db->commitTrans();
+    EXPECT_EQ(column("G", "P"), (Names{"Ann", "Bob"}));
+}
+
+TEST_F(DbTest, ClosingWithAnOpenTransactionUndoesIt) {
+    makeTable("T", {"F"}, {"base"});
+    db->beginTrans();
+    addRow("T", {"F"}, "pending");
+    db->close();
+    db = Database::open(file());
+    EXPECT_EQ(column("T", "F"), Names{"base"});
+}
+
+TEST_F(DbTest, AChangeThroughOneConnectionIsSeenByAnother) {
+    makeTable("T", {"F"}, {"a"});
+    auto other = Database::open(file());
+    auto rs = other->openRecordset("T");
+    addRow("T", {"F"}, "b");
+    db->deleteWhere("T", "F", "a");
+    EXPECT_EQ(failureOf([&] { rs->field("F"); }), kRecordDeleted);
+    auto fresh = other->openRecordset("T");
+    EXPECT_EQ(walk(*fresh, "F"), Names{"b"});
+}
+
+// Removing a group drops its table and reopens the database without closing
+// the earlier connection, whose browse sets stay in use.
+TEST_F(DbTest, ReopeningKeepsTheEarlierConnectionsRecordSetsWorking) {
+    makeTable("Persons", {"Name"}, {"Ann", "Bob"});
+    makeTable("GROUPSales", {"GroupPerson"}, {"Ann"});
+    auto browse = db->openRecordset("Persons");
+    browse->moveNext();
+
+    db->dropTable("GROUPSales");
+    auto earlier = db;
+    db = Database::open(file());
+    EXPECT_EQ(db->tableNames(), Names{"Persons"});
+
+    EXPECT_EQ(browse->field("Name"), "Bob");
+    browse->edit();
+    browse->setField("Name", "Bobby");
+    browse->update();
+    browse->addNew();
+    browse->setField("Name", "Cy");
+    browse->update();
+    EXPECT_EQ(column("Persons", "Name"), (Names{"Ann", "Bobby", "Cy"}));
+
+    // Closing the earlier database object leaves its record set usable too.
+    earlier->close();
+    earlier.reset();
+    browse->moveLast();
+    EXPECT_EQ(browse->field("Name"), "Cy");
+    db->deleteAll("Persons");
+    EXPECT_EQ(failureOf([&] { browse->field("Name"); }), kRecordDeleted);
+}
+
+}  // namespace
+}  // namespace tv::db::test

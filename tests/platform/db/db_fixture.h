@@ -1,0 +1,71 @@
+#pragma once
+// A database file in a fresh folder, with helpers to fill and read tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/db/failures.h"
+#include "support/temp_dir.h"
+
+namespace tv::db::test {
+
+// Runs `fn` and returns the failure number it threw, or 0 when it threw none.
+template <class Fn>
+int failureOf(Fn&& fn) {
+    try {
+        fn();
+    } catch (const Failure& f) {
+        return f.number();
+    }
+    return 0;
+}
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override { db = Database::open(file()); }
+
+    std::filesystem::path file() const { return dir / "quenlo1.mdb"; }
+
+    // A table of text fields without limits, filled with one row per value of
+    // its first field (the other fields get "<value>-<field>").
+    void makeTable(const std::string& name, const std::vector<std::string>& fields,
+                   const std::vector<std::string>& firstValues = {}) {
+        TableDef def{name, {}, {}};
+        for (const auto& f : fields) def.fields.push_back({f, 0});
+        db->createTable(def);
+        for (const auto& v : firstValues) addRow(name, fields, v);
+    }
+
+    void addRow(const std::string& table, const std::vector<std::string>& fields, const std::string& first) {
+        auto rs = db->openRecordset(table);
+        rs->addNew();
+        rs->setField(fields[0], first);
+        for (std::size_t i = 1; i < fields.size(); ++i) rs->setField(fields[i], first + "-" + fields[i]);
+        rs->update();
+    }
+
+    // One field of every row, walking the set from the first row to its end.
+    static std::vector<std::string> walk(Recordset& rs, const std::string& field) {
+        std::vector<std::string> out;
+        if (rs.recordCount() == 0) return out;
+        rs.moveFirst();
+        while (!rs.eof()) {
+            out.push_back(rs.field(field).value_or("<null>"));
+            rs.moveNext();
+        }
+        return out;
+    }
+
+    std::vector<std::string> column(const std::string& table, const std::string& field) {
+        auto rs = db->openRecordset(table);
+        return walk(*rs, field);
+    }
+
+    tv::test::TempDir dir;
+    std::shared_ptr<Database> db;
+};
+
+}  // namespace tv::db::test
