@@ -1,0 +1,124 @@
+// The login and transmission timetable, one step per 1.5 s tick from CONNECT.
+#include <exception>
+
+#include "app/main_window.h"
+#include "data/text.h"
+#include "platform/db/recordset.h"
+
+namespace tv::app {
+
+namespace txt = res::call;
+using data::trimBlanks;
+
+void MainWindow::RunCallSchedule() {
+    const int tick = ++call_.mintTick;
+    try {
+        if (tick == 3) writeToPort(shared_.gintSendCR ? "\r\r" : "\r");
+
+        if (call_.gstrPagingMode == "SINGLE") {
+            const bool pending = call_.gstrQueuePending == "True";
+            if (tick == 5) {
+                lblTerminal.setCaption(tr(txt::Logon));
+                writeToPort(trimBlanks(call_.gstrPassword) + "\r");
+            } else if (tick == 7) {
+                lblTerminal.setCaption(tr(txt::SendingPin));
+                if (!call_.gintIDReceived) {
+                    abortNoIdRequest();
+                    return;
+                }
+                writeToPort(trimBlanks(lblPin1.caption()) + "\r");
+            } else if (tick == 9) {
+                lblTerminal.setCaption(tr(txt::SendingMessage));
+                const std::string message = trimBlanks(txtMessage.text());
+                writeToPort(message + "\r");
+                appendLog(trimBlanks(lblPin1.caption()), message);
+            } else if (tick >= 14 && !pending) {
+                endSinglePage();
+            } else if (tick == 14) {
+                // The queue record set may have been closed since it was
+                // filled (a CONNECT read while idle): open it afresh.
+                if (!shared_.grsQueue || !shared_.grsQueue->isOpen()) OpenQueue();
+                if (shared_.grsQueue->recordCount() > 0) {
+                    shared_.grsQueue->moveFirst();
+                    call_.gstrNextItem = "PIN";
+                }
+                // With no row left the queue step ends the call as sent.
+                queueStep(tick);
+            } else if (tick > 14 && tick == call_.gintLastSendTick + 2) {
+                queueStep(tick);
+            }
+        } else if (call_.gstrPagingMode == "GROUP") {
+            if (tick == 5) {
+                OpenQueue();
+                lblTerminal.setCaption(tr(txt::Logon));
+                writeToPort(trimBlanks(call_.gstrPassword) + "\r");
+                if (call_.gintIDReceived) {
+                    call_.gintLastSendTick = 5;
+                    if (shared_.grsQueue->recordCount() > 0) shared_.grsQueue->moveFirst();
+                    call_.gstrNextItem = "PIN";
+                } else {
+                    abortNoIdRequest();
+                }
+            } else if (tick == call_.gintLastSendTick + 2) {
+                queueStep(tick);
+            }
+        }
+    } catch (const std::exception& e) {
+        // A port or database failure inside a tick: end the call cleanly.
+        Timer2.setEnabled(false);
+        HangUp();
+        SSCommand6.setEnabled(true);
+        txtMessage.setEnabled(true);
+        errorBox(e.what());
+    }
+}
+
+void MainWindow::queueStep(int tick) {
+    auto& queue = shared_.grsQueue;
+    if (!queue || !queue->isOpen() || queue->eof()) {
+        call_.gstrQueuePending = "False";
+        writeToPort("\r");
+        SSPanel1.setCaption(tr(txt::QueueSent));
+        lblTerminal.setCaption(tr(txt::Disconnecting));
+        Timer2.setEnabled(false);
+        HangUp();
+        SSCommand7.setEnabled(true);
+        return;
+    }
+    if (call_.gstrNextItem == "MSG") {
+        lblTerminal.setCaption(tr(txt::SendingMessage));
+        const std::string pin = queue->field("QPin").value_or("");
+        const std::string message = queue->field("QMessage").value_or("");
+        writeToPort(message + "\r");
+        call_.gintQueueCount -= 1;
+        appendLog(pin, message);
+        call_.gintLastSendTick = tick;
+        call_.gstrNextItem = "PIN";
+        queue->moveNext();
+    } else if (call_.gstrNextItem == "PIN") {
+        lblTerminal.setCaption(tr(txt::SendingPin));
+        writeToPort(queue->field("QPin").value_or("") + "\r");
+        call_.gintLastSendTick = tick;
+        call_.gstrNextItem = "MSG";
+    }
+}
+
+void MainWindow::endSinglePage() {
+    lblTerminal.setCaption(tr(txt::Disconnecting));
+    writeToPort("\r");
+    Timer2.setEnabled(false);
+    HangUp();
+    SSCommand6.setEnabled(true);
+    txtMessage.setEnabled(true);
+    SSPanel1.setCaption(tr(call_.gstrAcknowledged == "Y" ? txt::EndSuccessful : txt::EndPlain));
+}
+
+void MainWindow::abortNoIdRequest() {
+    Timer2.setEnabled(false);
+    SSCommand7.setEnabled(true);
+    call_.gintNoIDRequest = true;
+    HangUp();
+    box(txt::NoIdRequestText, txt::NoIdRequestTitle, forms::BoxIcon::Exclamation);
+}
+
+}  // namespace tv::app

@@ -1,0 +1,44 @@
+#pragma once
+// The state of the paging call, shared by Send, the hang-up, the terminal
+// watch, the login schedule, the recipients and the status display. A call
+// has no state variable of its own: it is idle, dialling (tmrBefore on) or
+// connected (Timer2 on).
+#include <string>
+
+namespace tv::app {
+
+struct CallState {
+    // "SINGLE": one person, with the queued pages riding on the same call;
+    // "GROUP": the group chosen in cboGroups1.
+    std::string gstrPagingMode = "SINGLE";
+    // Seconds since the dial command went out.
+    int gintSecondsWaited = 0;
+    // The terminal asked for the login in this call ("ID=" or "grant" seen).
+    bool gintIDReceived = false;
+    // One-second readings that held "ID=" in this call; above 2 the login failed.
+    int gintIDCount = 0;
+    // Flags that make the hang-up keep the queue.
+    bool gintLoginFailed = false;
+    bool gintLineBusy = false;
+    bool gintNoIDRequest = false;
+    // A Cancel picture was pressed: the hang-up writes no closing words.
+    bool gintUserCancel = false;
+    // "Y" once the terminal acknowledged, else "N".
+    std::string gstrAcknowledged = "N";
+    // "True": queued pages go out on this call.
+    std::string gstrQueuePending = "False";
+    // Queued pages not yet sent.
+    int gintQueueCount = 0;
+    // Paging company of the first page of the current queue.
+    std::string gstrQueueCompany;
+    // Which queue item the schedule sends next: "PIN", "MSG" or empty.
+    std::string gstrNextItem;
+    // Schedule tick at which the last queue item went out.
+    int gintLastSendTick = 0;
+    // Ticks of Timer2 since CONNECT was read.
+    int mintTick = 0;
+    // Login password of the paging company being called.
+    std::string gstrPassword;
+};
+
+}  // namespace tv::app

@@ -1,0 +1,175 @@
+#pragma once
+// The main window frmQuenlo: every control, menu entry and timer, and the
+// commands of the paging call that read and write them. The commands run on
+// the window thread; the serial port is polled, never waited on.
+#include <functional>
+#include <string>
+
+#include "app/call_state.h"
+#include "data/shared_state.h"
+#include "platform/forms/form.h"
+#include "platform/serial/serial_port.h"
+#include "resources/texts.h"
+
+namespace tv::app {
+
+class MainWindow : public forms::Form {
+public:
+    MainWindow(forms::Runtime& runtime, data::SharedState& shared);
+    ~MainWindow() override;
+
+    data::SharedState& shared() { return shared_; }
+    CallState& call() { return call_; }
+    const CallState& call() const { return call_; }
+
+    // Opens the setup window on a tab (0 Modem ... 4 Group View), modal. Set
+    // by whoever owns the setup window.
+    void setSetupOpener(std::function<void(int tab)> opener) { setupOpener_ = std::move(opener); }
+
+    // ---- the paging call
+    void SendPage();
+    void HangUp();
+    void InitializeModem();
+    void CountDialTimeout();
+    void ToggleSendCR();
+    void PollTerminal();
+    void RunCallSchedule();
+
+    // ---- recipients, queue and the message box
+    void SelectPerson();
+    void AddToQueue();
+    void StartGroupPaging();
+    void StoreMessage();
+    void RetrieveMessage();
+    void ClearMessage();
+    void OpenQueue();
+
+    void OpenSetup(int tab = 0);
+
+    const std::string& storedMessage() const { return gstrStoredMessage_; }
+
+    // ---- the serial port of the window
+    serial::SerialPort MSComm1;
+
+    // ---- labels with fixed captions
+    forms::Label& Label4;
+    forms::Label& Label1;
+    forms::Label& lblCompany;
+    forms::Label& Label9;
+    forms::Label& Label2;
+    forms::Label& Label5;
+    forms::Label& Label10;
+    forms::Label& Label6;
+
+    // ---- labels and panels that show values
+    forms::Label& lblPin1;
+    forms::Label& lblCompanyName;
+    forms::Label& lblModemNumber;
+    forms::Label& Label7;
+    forms::Panel3D& SSPanel4;
+    forms::Panel3D& SSPanel5;
+    forms::Label& Label11;
+    forms::Label& Label8;
+    forms::Panel3D& SSPanel2;
+    forms::Panel3D& SSPanel3;
+    forms::Label& lblTerminal;
+    forms::Label& Label3;
+    forms::Panel3D& SSPanel1;
+    forms::Panel3D& pnlReliable;
+
+    // ---- command buttons
+    forms::Command3D& SSCommand2;
+    forms::Command3D& SSCommand3;
+    forms::Command3D& SSCommand7;
+    forms::Command3D& SSCommand8;
+    forms::Command3D& SSCommand9;
+    forms::Command3D& SSCommand11;
+    forms::Command3D& SSCommand6;
+    forms::Command3D& SSCommand1;
+    forms::Button& cmdQueue;
+
+    // ---- input controls
+    forms::ComboBox& cboPersons;
+    forms::ComboBox& cboGroups1;
+    forms::TextBox& txtMessage;
+
+    // ---- pictures: the logo, decorations and the picture buttons (each top
+    // picture lies over its pressed picture)
+    forms::Picture& Image2;
+    forms::Picture& Image1;
+    forms::Picture& Image7;
+    forms::Picture& Image3;
+    forms::Picture& Image4;
+    forms::Picture& Image10;
+    forms::Picture& Image11;
+    forms::Picture& Image9;
+    forms::Picture& Image8;
+    forms::Picture& Image5;
+    forms::Picture& Image6;
+    forms::Picture& Image12;
+    forms::Picture& Image13;
+
+    // ---- timers
+    forms::Timer& Timer1;     // 1000 ms, always on: PollTerminal
+    forms::Timer& Timer2;     // 1500 ms, from CONNECT to the end: RunCallSchedule
+    forms::Timer& Timer3;     // 250 ms, always on: RefreshStatus
+    forms::Timer& tmrBefore;  // 1000 ms, from dialling to CONNECT: CountDialTimeout
+
+    // ---- menus
+    forms::MenuItem& mnuFile;
+    forms::MenuItem& mnuSetup;
+    forms::MenuItem& mnuPagin;
+    forms::MenuItem& mnuUser;
+    forms::MenuItem& mnuGroup;
+    forms::MenuItem& mnuGroupView1;
+    forms::MenuItem& mnuCopyRight;
+    forms::MenuItem& mnuRight;
+    forms::MenuItem& mnuCopy2;
+    forms::MenuItem& mnuSep1;
+    forms::MenuItem& mnuExit;
+    forms::MenuItem& mnuEdit;
+    forms::MenuItem& mnuCut;
+    forms::MenuItem& mnuCopy;
+    forms::MenuItem& mnuPaste;
+    forms::MenuItem& mnuSep;
+    forms::MenuItem& mnuClean;
+    forms::MenuItem& mnuLog;
+    forms::MenuItem& mnuMisc;
+    forms::MenuItem& mnuLang;
+    forms::MenuItem& mnuEnglish;
+    forms::MenuItem& mnuEspanol;
+    forms::MenuItem& mnuPredefined;
+    forms::MenuItem& mnuHelp;
+    forms::MenuItem& mnuContents;
+    forms::MenuItem& mnuCredits;
+    forms::MenuItem& mnuSystemInfo;
+    forms::MenuItem& mnuSep2;
+    forms::MenuItem& mnuAbout;
+
+private:
+    // The text of a pair in the current language.
+    std::string tr(const res::Bilingual& text) const;
+    void box(const res::Bilingual& text, const res::Bilingual& title, forms::BoxIcon icon);
+    void errorBox(const std::string& description);
+    // The window lock's first set: disabled at Send, enabled by the hang-up.
+    void setCallCommandsEnabled(bool enabled);
+    // One output to the port; a failure ends the call (the port is gone).
+    void writeToPort(const std::string& text);
+    void appendLog(const std::string& unit, const std::string& message);
+    bool callRunning() const;
+    void wireEvents();
+
+    // Steps of the schedule.
+    void queueStep(int tick);
+    void endSinglePage();
+    void abortNoIdRequest();
+    void authenticAcknowledgement();
+    void invalidUnit();
+
+    data::SharedState& shared_;
+    CallState call_;
+    std::string gstrStoredMessage_;
+    std::function<void(int)> setupOpener_;
+};
+
+}  // namespace tv::app

@@ -1,0 +1,209 @@
+// Send, dial, hang-up, modem initialisation and the dial time-out.
+#include <exception>
+
+#include "app/main_window.h"
+#include "data/modem_config.h"
+#include "data/page_log.h"
+#include "data/program_folder.h"
+#include "data/text.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace tv::app {
+
+namespace txt = res::call;
+using data::trimBlanks;
+
+namespace {
+// Runs one step of a sequence that must go on when a step fails.
+template <class F>
+void attempt(F&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+bool MainWindow::callRunning() const { return tmrBefore.enabled() || Timer2.enabled(); }
+
+void MainWindow::setCallCommandsEnabled(bool enabled) {
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Image4, &Image11, &SSCommand3, &SSCommand7,
+                                                                     &SSCommand8, &SSCommand9, &SSCommand11,
+                                                                     &cboPersons, &cboGroups1})
+        c->setEnabled(enabled);
+    for (forms::MenuItem* m : {&mnuFile, &mnuEdit, &mnuHelp, &mnuMisc}) m->setEnabled(enabled);
+}
+
+void MainWindow::SendPage() {
+    call_.gintIDCount = 0;
+    call_.gintLineBusy = false;
+    call_.gintLoginFailed = false;
+    call_.gintNoIDRequest = false;
+    call_.gintIDReceived = false;
+    call_.gintSecondsWaited = 0;
+    call_.gstrAcknowledged = "N";
+    try {
+        if (!data::modemConfigPresent(data::programFolder())) {
+            OpenSetup(0);
+            return;
+        }
+        if (call_.gstrPagingMode == "SINGLE" && cboPersons.listIndex() == -1) {
+            box(txt::UserNotSelectedText, txt::UserNotSelectedTitle, forms::BoxIcon::Information);
+            return;
+        }
+        if (trimBlanks(txtMessage.text()).empty()) {
+            box(txt::TypeMessageText, txt::TypeMessageTitle, forms::BoxIcon::Exclamation);
+            return;
+        }
+
+        setCallCommandsEnabled(false);
+        SSPanel1.setCaption(tr(txt::WaitingForResponse));
+        pnlReliable.setCaption(std::string(res::kProductTitle));
+        if (!MSComm1.portOpen()) MSComm1.setPortOpen(true);
+
+        db::Database& database = *shared_.gdbMain;
+        if (call_.gstrPagingMode == "GROUP") {
+            if (cboGroups1.listIndex() == -1) {
+                box(txt::SelectGroupText, txt::SelectGroupTitle, forms::BoxIcon::Information);
+                setCallCommandsEnabled(true);
+                return;
+            }
+            auto queue = database.openRecordset("Queue", db::Type::Dynaset);
+            auto group = database.openRecordset(cboGroups1.text(), db::Type::Dynaset);
+            if (group->recordCount() > 0) {
+                lblModemNumber.setCaption(group->field("GroupModemNumber").value_or(""));
+                while (!group->eof()) {
+                    call_.gintQueueCount += 1;
+                    queue->addNew();
+                    queue->setField("QPin", group->field("GroupPersonPin").value_or(""));
+                    // A group page keeps the message exactly as typed.
+                    queue->setField("QMessage", txtMessage.text());
+                    queue->update();
+                    group->moveNext();
+                }
+                group->close();
+                queue->close();
+                call_.gstrQueuePending = "True";
+            }
+        }
+
+        OpenQueue();
+
+        {
+            auto company = database.openRecordset("Paging", "Modem_Num", trimBlanks(lblModemNumber.caption()));
+            if (company->recordCount() == 0) {
+                HangUp();
+                box(txt::NoPasswordText, txt::NoPasswordTitle, forms::BoxIcon::Critical);
+                return;
+            }
+            call_.gstrPassword = company->field("Password").value_or("");
+            company->close();
+        }
+
+        if (call_.gstrPagingMode == "GROUP")
+            lblTerminal.setCaption(tr(txt::DialingNow));
+        else
+            lblTerminal.setCaption(tr(txt::Dialing) + trimBlanks(lblCompanyName.caption()));
+
+        MSComm1.output(shared_.gstrDialCommand + shared_.gstrDialPrefix() + lblModemNumber.caption() + "\r");
+
+        call_.gstrNextItem.clear();
+        tmrBefore.setEnabled(true);
+        SSCommand6.setEnabled(false);
+        txtMessage.setEnabled(false);
+        Timer1.setEnabled(true);
+        call_.mintTick = 0;
+    } catch (const std::exception& e) {
+        // Nothing is undone: the operator's Cancel brings the window back.
+        errorBox(e.what());
+    }
+}
+
+void MainWindow::HangUp() {
+    const std::string mode = call_.gstrPagingMode;
+    call_.gstrPagingMode = "SINGLE";
+    cboGroups1.setVisible(false);
+
+    if (MSComm1.portOpen()) {
+        attempt([&] { MSComm1.output("ATH+++\r"); });
+        attempt([&] { MSComm1.setPortOpen(false); });
+        SSCommand6.setEnabled(true);
+        txtMessage.setEnabled(true);
+        if (!call_.gintUserCancel) Label3.setCaption(tr(txt::Disconnected));
+    }
+
+    if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy) {
+        attempt([&] { shared_.gdbMain->deleteAll("Queue"); });
+        call_.gstrQueuePending = "False";
+        call_.gintQueueCount = 0;
+        call_.gintSecondsWaited = 0;
+        call_.gintIDReceived = false;
+        if (mode == "GROUP") {
+            cboPersons.setListIndex(-1);
+            cboPersons.setText(tr(res::main_window::UserList));
+        }
+        attempt([&] {
+            if (shared_.grsQueue) shared_.grsQueue->close();
+        });
+        shared_.grsQueue.reset();
+    }
+
+    Timer2.setEnabled(false);
+    call_.gintLastSendTick = 0;
+    tmrBefore.setEnabled(false);
+
+    setCallCommandsEnabled(true);
+
+    call_.gintLoginFailed = false;
+    call_.gintNoIDRequest = false;
+    call_.gintLineBusy = false;
+    call_.gintUserCancel = false;
+}
+
+void MainWindow::InitializeModem() {
+    setMousePointer(forms::MousePointer::Hourglass);
+    try {
+        if (MSComm1.portOpen()) {
+            setMousePointer(forms::MousePointer::Default);
+            box(txt::AlreadyInitialized, txt::AlreadyInitializedTitle, forms::BoxIcon::Information);
+            return;
+        }
+        MSComm1.setPortOpen(true);
+        MSComm1.output(shared_.gstrInitString + "\r");
+        setMousePointer(forms::MousePointer::Default);
+    } catch (const std::exception&) {
+        setMousePointer(forms::MousePointer::Default);
+        runtime().messageBox(
+            {tr(txt::PortNotAvailable), "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+    }
+}
+
+void MainWindow::CountDialTimeout() {
+    call_.gintSecondsWaited += 1;
+    if (call_.gintSecondsWaited >= data::numericValue(shared_.gvarTimeOut())) {
+        lblTerminal.setCaption(tr(txt::DidNotAnswer));
+        tmrBefore.setEnabled(false);
+        HangUp();
+    }
+}
+
+void MainWindow::ToggleSendCR() {
+    // The label is rewritten from the flag at the next reading of the port.
+    shared_.gintSendCR = SSPanel2.caption() != "CR:ON" ? -1 : 0;
+}
+
+void MainWindow::writeToPort(const std::string& text) { MSComm1.output(text); }
+
+void MainWindow::appendLog(const std::string& unit, const std::string& message) {
+    const forms::DateTime now = runtime().clock().wallNow();
+    try {
+        data::appendLogEntry({now.year, now.month, now.day, now.hour, now.minute, now.second}, unit, message,
+                             data::programFolder());
+    } catch (const std::exception& e) {
+        // The page went out; the operator must know that its log line did not.
+        errorBox(e.what());
+    }
+}
+
+}  // namespace tv::app
