@@ -74,10 +74,19 @@ TEST_F(SchemaTest, EnsuringAgainAltersNothingAndFillsOnlyWhatIsMissing) {
     // A file whose tables were made elsewhere keeps their shape.
     test::TempDir other;
     auto shipped = db::Database::open(other / "quenlo1.mdb");
-    shipped->createTable({"persons", {{"Name", 0}, {"Extra", 0}}, {}});
+    shipped->createTable({"persons", {{"Name", 0}, {"Pin", 0}, {"Company", 0}, {"Extra", 0}}, {}});
     ensureSchema(*shipped);
-    EXPECT_EQ(shipped->openRecordset("Persons")->fieldNames(), (Names{"Name", "Extra"}));
+    EXPECT_EQ(shipped->openRecordset("Persons")->fieldNames(), (Names{"Name", "Pin", "Company", "Extra"}));
     EXPECT_EQ(shipped->tableNames(), (Names{"Paging", "persons", "PreDefined", "Queue"}));
+}
+
+TEST_F(SchemaTest, AFileTheRelationCannotFitFailsAndStaysAsItWas) {
+    test::TempDir other;
+    auto shipped = db::Database::open(other / "quenlo1.mdb");
+    shipped->createTable({"Persons", {{"Name", 0}}, {}});  // no Company to relate
+    EXPECT_EQ(failureOf([&] { ensureSchema(*shipped); }), db::kFieldNotFound);
+    EXPECT_EQ(shipped->tableNames(), Names{"Persons"});
+    EXPECT_EQ(shipped->transactionDepth(), 0);
 }
 
 TEST_F(SchemaTest, TheSizesTheWindowsRelyOn) {
