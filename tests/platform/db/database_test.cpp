@@ -34,7 +34,7 @@ TEST_F(DbTest, OpenFailuresAreClearAndLeaveNoFileBehind) {
     EXPECT_EQ(failureOf([&] { Database::open(dir / "missing" / "x.mdb"); }), kPathNotFound);
 
     // A file that is not a database is refused, not overwritten.
-    const std::string junk = "Standard Jet DB\0 not ours";
+    const std::string junk = "This file holds no tables, only these words.";
     dir.write("old.mdb", junk);
     EXPECT_EQ(failureOf([&] { Database::open(dir / "old.mdb"); }), kUnrecognizedFormat);
     EXPECT_EQ(dir.read("old.mdb"), junk);
