@@ -459,12 +459,18 @@ void SerialPort::close() noexcept {
         else if (!(n < 0 && errno == EINTR))
             break;
     }
-    for (int i = 0; i < 20; ++i) {
+    // On a pseudo-terminal the "queue" is what the far end has not read yet:
+    // closing never waits on it, and flushing it would take the last command
+    // away from the far end, so it is left alone there.
+    if (!isPseudoTerminal(fd_)) {
         int queued = 0;
-        if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
-        ::poll(nullptr, 0, 10);
+        for (int i = 0; i < 20; ++i) {
+            if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
+            ::poll(nullptr, 0, 10);
+        }
+        if (queued > 0) ::tcflush(fd_, TCOFLUSH);
     }
-    ::tcflush(fd_, TCIOFLUSH);
+    ::tcflush(fd_, TCIFLUSH);
     int lines = TIOCM_DTR | TIOCM_RTS;
     ::ioctl(fd_, TIOCMBIC, &lines);
     ::ioctl(fd_, TIOCNXCL);

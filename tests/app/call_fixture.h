@@ -1,0 +1,180 @@
+#pragma once
+// The main window with a real serial port on a pty whose far end is a Hayes
+// modem and paging terminal, a real database file, and the virtual clock.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "data/modem_config.h"
+#include "data/program_folder.h"
+#include "data/schema.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/headless_runtime.h"
+#include "support/modem_peer.h"
+#include "support/pty.h"
+#include "support/temp_dir.h"
+
+namespace tv::test {
+
+class CallFixture : public ::testing::Test {
+protected:
+    static constexpr int kStepMs = 100;
+
+    void SetUp() override {
+        data::setProgramFolder(dir.path());
+        serial::SerialPort::setLockFolder({});  // no UUCP lock files in tests
+        std::filesystem::create_symlink(pty.slavePath(), dir / "com2");
+        writeModemConfig(designConfig());
+
+        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
+        data::ensureSchema(*shared.gdbMain);
+        addCompany("Skytel", "5551234", "SECRET");
+        addCompany("Metro", "5559876", "METROPW");
+        addPerson("Ana", "1234", "Skytel");
+        addPerson("Bruno", "2345", "Skytel");
+        addPerson("Carla", "3456", "Skytel");
+        addPerson("Dario", "4567", "Metro");
+
+        peer = std::make_unique<ModemPeer>(pty.master(), script);
+        window = std::make_unique<app::MainWindow>(rt, shared);
+        applyModemConfig();
+        window->load();
+        fillPersons();
+    }
+
+    void TearDown() override {
+        window.reset();
+        data::setProgramFolder({});
+    }
+
+    static data::ModemConfig designConfig() {
+        data::ModemConfig c;
+        c.CommPort = "2";
+        c.BaudRate = "19200";
+        c.InitString = "ATZ";
+        c.DialMode = "TONE";
+        c.Handshaking = "0";
+        c.SendCR = "True";
+        c.TimeOut = "45";
+        c.DialPrefix = "";
+        return c;
+    }
+
+    void writeModemConfig(const data::ModemConfig& c) { data::writeModemConfig(c, dir.path()); }
+
+    // What start-up does with modem.cfg, short of initialising the modem.
+    void applyModemConfig() {
+        data::readModemConfig(shared.modem, dir.path());
+        shared.gstrDialCommand = data::dialCommand(shared.gvarDialMode(), shared.gstrDialCommand);
+        shared.gstrInitString = data::initString(shared.gvarInitString());
+        shared.gintSendCR = data::sendCRFlag(shared.gvarSendCR(), shared.gintSendCR);
+        window->MSComm1.setCommPort(data::portNumber(shared.modem));
+        window->MSComm1.setSettings(data::serialSettings(shared.gvarBaudRate()));
+        window->MSComm1.setHandshaking(data::handshakingCode(shared.modem));
+    }
+
+    void addCompany(const std::string& name, const std::string& modem, const std::string& password) {
+        auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Dynaset);
+        rs->addNew();
+        rs->setField("Paging_Co", name);
+        rs->setField("Modem_Num", modem);
+        rs->setField("Password", password);
+        rs->update();
+    }
+
+    void addPerson(const std::string& name, const std::string& pin, const std::string& company) {
+        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Dynaset);
+        rs->addNew();
+        rs->setField("Name", name);
+        rs->setField("Pin", pin);
+        rs->setField("Company", company);
+        rs->update();
+    }
+
+    void addGroup(const std::string& table, const std::vector<std::string>& members) {
+        data::createGroupTable(*shared.gdbMain, table);
+        auto rs = shared.gdbMain->openRecordset(table, db::Type::Dynaset);
+        for (const auto& name : members) {
+            auto person = shared.gdbMain->openRecordset("Persons", "Name", name, db::Type::Dynaset);
+            auto company = shared.gdbMain->openRecordset("Paging", "Paging_Co", *person->field("Company"),
+                                                         db::Type::Dynaset);
+            rs->addNew();
+            rs->setField("GroupPerson", name);
+            rs->setField("GroupPersonPin", *person->field("Pin"));
+            rs->setField("GroupModemNumber", *company->field("Modem_Num"));
+            rs->update();
+        }
+    }
+
+    void fillPersons() {
+        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Table);
+        for (; !rs->eof(); rs->moveNext()) window->cboPersons.addItem(*rs->field("Name"));
+    }
+
+    void choosePerson(const std::string& name) {
+        const int i = window->cboPersons.items().empty() ? -1 : [&] {
+            const auto& items = window->cboPersons.items();
+            for (std::size_t k = 0; k < items.size(); ++k)
+                if (items[k] == name) return static_cast<int>(k);
+            return -1;
+        }();
+        ASSERT_GE(i, 0) << name;
+        window->cboPersons.choose(i);
+    }
+
+    void typeMessage(const std::string& text) {
+        window->txtMessage.setText("");
+        window->txtMessage.typeText(text);
+    }
+
+    // Moves the virtual clock on in small steps, letting the peer answer.
+    void run(long long ms) {
+        for (long long done = 0; done < ms; done += kStepMs) {
+            rt.advance(kStepMs);
+            peer->service(rt.virtualClock().nowMs());
+        }
+    }
+
+    long long now() const { return const_cast<forms::HeadlessRuntime&>(rt).virtualClock().nowMs(); }
+
+    // Runs until `cond` holds or `maxMs` of virtual time passed.
+    template <class F>
+    bool runUntil(F cond, long long maxMs) {
+        for (long long done = 0; done < maxMs; done += kStepMs) {
+            if (cond()) return true;
+            run(kStepMs);
+        }
+        return cond();
+    }
+
+    long queueRows() {
+        auto rs = shared.gdbMain->openRecordset("Queue", db::Type::Dynaset);
+        if (rs->recordCount() == 0) return 0;
+        rs->moveLast();
+        return rs->recordCount();
+    }
+
+    std::vector<std::string> boxTexts() const {
+        std::vector<std::string> out;
+        for (const auto& b : rt.boxes()) out.push_back(b.spec.text);
+        return out;
+    }
+
+    bool idle() const { return !window->tmrBefore.enabled() && !window->Timer2.enabled(); }
+
+    TempDir dir;
+    PtyPair pty;
+    forms::HeadlessRuntime rt;
+    data::SharedState shared;
+    PeerScript script;
+    std::unique_ptr<ModemPeer> peer;
+    std::unique_ptr<app::MainWindow> window;
+};
+
+}  // namespace tv::test
