@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libsqlite3-dev libsqlitecpp-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libfluidsynth-dev timgm6mb-soundfont
   xvfb xauth
 )
 
