@@ -1,0 +1,1173 @@
+#include "platform/qt/qt_runtime.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "platform/forms/text.h"
+#include "platform/qt/widgets.h"
+
+namespace tv::qt {
+
+namespace f = tv::forms;
+
+struct QtRuntime::View {
+    f::Form* form = nullptr;
+    FormWindow* window = nullptr;
+    QVBoxLayout* layout = nullptr;
+    ClientArea* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    std::map<const f::Control*, QWidget*> widgets;
+    std::map<const QWidget*, f::Control*> controlOf;
+    std::map<const f::MenuItem*, QAction*> actions;
+    std::map<const f::Control*, std::vector<f::Outline::Item>> outlineShape;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    QEventLoop* modalLoop = nullptr;
+    int updating = 0;                       // writing widgets from the model
+    const f::Control* fromWidget = nullptr;  // taking a widget's change into the model
+};
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+QColor qc(f::Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+std::optional<f::MouseButton> buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return f::MouseButton::Left;
+        case Qt::RightButton: return f::MouseButton::Right;
+        case Qt::MiddleButton: return f::MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+// Multi-line boxes keep CR LF in the model, as the program writes and reads
+// it; the widgets use LF.
+QString toWidget(const std::string& s, bool multiLine) {
+    QString q = qs(s);
+    if (multiLine) {
+        q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return q;
+}
+
+std::string fromWidget(const QString& q, bool multiLine) {
+    if (!multiLine) return ss(q);
+    QString c = q;
+    c.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return ss(c);
+}
+
+// Caret positions: model characters <-> widget UTF-16 units.
+int widgetPos(const std::string& text, std::size_t chars, bool multiLine) {
+    return static_cast<int>(toWidget(f::leftChars(text, chars), multiLine).size());
+}
+
+std::size_t modelPos(const QString& text, int pos, bool multiLine) {
+    return f::charCount(fromWidget(text.left(pos), multiLine));
+}
+
+struct Guard {
+    int& counter;
+    explicit Guard(int& c) : counter(c) { ++counter; }
+    ~Guard() { --counter; }
+};
+
+struct FromWidget {
+    const f::Control*& slot;
+    const f::Control* saved;
+    FromWidget(const f::Control*& s, const f::Control* c) : slot(s), saved(s) { slot = c; }
+    ~FromWidget() { slot = saved; }
+};
+
+Qt::Alignment alignmentOf(f::Alignment a) {
+    switch (a) {
+        case f::Alignment::Left: return Qt::AlignLeft;
+        case f::Alignment::Right: return Qt::AlignRight;
+        case f::Alignment::Centre: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+class QtClipboard : public f::Clipboard {
+public:
+    void clear() override { QGuiApplication::clipboard()->clear(); }
+    void setText(const std::string& text) override { QGuiApplication::clipboard()->setText(qs(text)); }
+    std::optional<std::string> text() const override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data == nullptr || !data->hasText()) return std::nullopt;
+        return ss(data->text());
+    }
+};
+
+QString menuText(const f::MenuItem& item) {
+    QString text = qs(item.caption());
+    if (!item.shortcut().empty() && item.children().empty()) text += QLatin1Char('\t') + qs(item.shortcut());
+    return text;
+}
+
+std::size_t menuCount(const f::MenuItem& item) {
+    std::size_t n = item.children().size();
+    for (auto& c : item.children()) n += menuCount(*c);
+    return n;
+}
+
+// Adds `item` (and what lies under it) to a menu bar or menu.
+void addMenuEntry(QWidget* parent, f::MenuItem& item, std::map<const f::MenuItem*, QAction*>& actions,
+                  const std::shared_ptr<bool>& alive) {
+    QAction* action = nullptr;
+    if (item.isSeparator()) {
+        action = new QAction(parent);
+        action->setSeparator(true);
+    } else if (!item.children().empty()) {
+        auto* menu = new QMenu(parent);
+        for (auto& child : item.children()) addMenuEntry(menu, *child, actions, alive);
+        action = menu->menuAction();
+    } else {
+        action = new QAction(parent);
+        QObject::connect(action, &QAction::triggered, action, [&item, alive] {
+            if (*alive) item.click();
+        });
+    }
+    parent->addAction(action);
+    actions[&item] = action;
+}
+
+void applyMenuStates(const std::map<const f::MenuItem*, QAction*>& actions) {
+    for (auto& [item, action] : actions) {
+        if (item->isSeparator()) {
+            action->setVisible(item->visible());
+            continue;
+        }
+        action->setText(menuText(*item));
+        if (auto* menu = action->menu()) menu->setTitle(qs(item->caption()));
+        action->setCheckable(item->checked());
+        action->setChecked(item->checked());
+        action->setEnabled(item->enabled());
+        action->setVisible(item->visible());
+    }
+}
+
+std::string shortcutOf(const QKeyEvent& e) {
+    const int key = e.key();
+    std::string name;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) name = "F" + std::to_string(key - Qt::Key_F1 + 1);
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z) name = std::string(1, static_cast<char>('A' + (key - Qt::Key_A)));
+    else return {};
+    const Qt::KeyboardModifiers mods = e.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier) return "Ctrl+" + name;
+    if (mods == Qt::NoModifier && name.size() > 1) return name;  // function keys alone
+    return {};
+}
+
+}  // namespace
+
+// ---- set-up ------------------------------------------------------------------------
+
+QtRuntime::QtRuntime() : clipboard_(std::make_unique<QtClipboard>()) {
+    Q_ASSERT(qApp != nullptr);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        // The focus moved in a form: its active control follows.
+        for (QWidget* w = now; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+            for (auto& [form, view] : views_) {
+                auto it = view->controlOf.find(w);
+                if (it == view->controlOf.end()) continue;
+                FromWidget fw(view->fromWidget, it->second);
+                view->form->setActiveControl(it->second);
+                return;
+            }
+        }
+    });
+}
+
+QtRuntime::~QtRuntime() {
+    qApp->removeEventFilter(this);
+    for (auto& [form, view] : views_) {
+        *view->alive = false;
+        delete view->window;
+    }
+    views_.clear();
+    for (auto& [timer, q] : timers_) delete q;
+    if (waitCursor_) QApplication::restoreOverrideCursor();
+}
+
+void QtRuntime::setPictureProvider(std::function<QPixmap(const std::string&)> provider) {
+    pictures_ = std::move(provider);
+}
+
+void QtRuntime::setOutlinePictures(std::string closed, std::string open, std::string leaf) {
+    outlinePictures_[0] = std::move(closed);
+    outlinePictures_[1] = std::move(open);
+    outlinePictures_[2] = std::move(leaf);
+}
+
+int QtRuntime::tpp() const { return 15; }
+
+QtRuntime::View* QtRuntime::viewOf(const f::Form& form) const {
+    auto it = views_.find(&form);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtRuntime::windowFor(const f::Form& form) const {
+    View* v = viewOf(form);
+    return v ? v->window : nullptr;
+}
+
+QWidget* QtRuntime::widgetFor(const f::Control& control) const {
+    View* v = viewOf(control.form());
+    if (v == nullptr) return nullptr;
+    auto it = v->widgets.find(&control);
+    return it == v->widgets.end() ? nullptr : it->second;
+}
+
+// ---- building a form's window ---------------------------------------------------
+
+QtRuntime::View& QtRuntime::build(f::Form& form) {
+    if (View* existing = viewOf(form)) return *existing;
+    auto owned = std::make_unique<View>();
+    View& v = *owned;
+    views_[&form] = std::move(owned);
+    v.form = &form;
+    v.window = new FormWindow;
+    v.window->setObjectName(qs(form.name()));
+    v.layout = new QVBoxLayout(v.window);
+    v.layout->setContentsMargins(0, 0, 0, 0);
+    v.layout->setSpacing(0);
+    v.layout->setSizeConstraint(QLayout::SetFixedSize);
+    v.client = new ClientArea;
+    v.client->setObjectName(QStringLiteral("client"));
+    v.layout->addWidget(v.client);
+
+    auto alive = v.alive;
+    v.window->onClose = [this, &form, alive] {
+        if (*alive && !quitting_) form.requestClose();
+    };
+    v.client->onPress = [this, &form, alive](QMouseEvent* e) {
+        if (!*alive) return;
+        if (auto b = buttonOf(e->button())) {
+            const QPoint p = e->position().toPoint();
+            form.mouseDown(*b, p.x() * tpp(), p.y() * tpp());
+        }
+    };
+
+    for (auto& c : form.controls()) ensureWidget(v, *c);
+    // Keyboard order by tab index.
+    std::vector<f::Control*> order;
+    for (auto& c : form.controls())
+        if (c->canFocus()) order.push_back(c.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const f::Control* a, const f::Control* b) { return a->tabIndex() < b->tabIndex(); });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(v.widgets[order[i - 1]], v.widgets[order[i]]);
+
+    rebuildMenuBar(v);
+    for (f::Property p : {f::Property::Options, f::Property::Caption, f::Property::Place, f::Property::Look,
+                          f::Property::Picture, f::Property::MousePointer})
+        applyForm(v, p);
+    return v;
+}
+
+QWidget* QtRuntime::ensureWidget(View& v, f::Control& control) {
+    auto it = v.widgets.find(&control);
+    if (it != v.widgets.end()) return it->second;
+    if (control.container() != nullptr) ensureWidget(v, *control.container());
+    createWidget(v, control);
+    return v.widgets[&control];
+}
+
+void QtRuntime::createWidget(View& v, f::Control& control) {
+    QWidget* parent = v.client;
+    if (f::Control* box = control.container()) {
+        QWidget* boxWidget = v.widgets[box];
+        if (auto* tabs = dynamic_cast<TabHost*>(boxWidget)) {
+            const int page = control.containerPage();
+            if (page >= 0 && page < static_cast<int>(tabs->pages.size())) parent = tabs->pages[static_cast<std::size_t>(page)];
+            else parent = tabs;
+        } else {
+            parent = boxWidget;
+        }
+    }
+
+    auto alive = v.alive;
+    View* vp = &v;
+    // Runs a widget's action on the model unless the widget is being written
+    // from the model (no feedback) or the form is gone.
+    auto live = [alive, vp] { return *alive && vp->updating == 0; };
+    QWidget* w = nullptr;
+
+    switch (control.kind()) {
+        case f::ControlKind::Label:
+        case f::ControlKind::Panel3D: {
+            auto* label = new ClickLabel;
+            label->setTextFormat(Qt::PlainText);
+            if (control.kind() == f::ControlKind::Panel3D) {
+                label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                label->setAutoFillBackground(true);
+                auto* panel = static_cast<f::Panel3D*>(&control);
+                label->onClick = [live, panel] {
+                    if (live()) panel->click();
+                };
+            } else {
+                auto* l = static_cast<f::Label*>(&control);
+                label->onClick = [live, l] {
+                    if (live()) l->click();
+                };
+            }
+            w = label;
+            break;
+        }
+        case f::ControlKind::Command3D:
+        case f::ControlKind::Button: {
+            auto* button = new QPushButton;
+            button->setAutoDefault(false);
+            auto* cmd = static_cast<f::CommandButton*>(&control);
+            QObject::connect(button, &QPushButton::clicked, button, [live, cmd] {
+                if (live()) cmd->click();
+            });
+            w = button;
+            break;
+        }
+        case f::ControlKind::TextBox: {
+            auto* tb = static_cast<f::TextBox*>(&control);
+            auto syncSelection = [vp, tb](std::size_t start, std::size_t length) {
+                FromWidget fw(vp->fromWidget, tb);
+                tb->setSelStart(start);
+                tb->setSelLength(length);
+            };
+            if (tb->multiLine()) {
+                auto* edit = new QPlainTextEdit;
+                edit->setTabChangesFocus(true);
+                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [live, vp, tb, edit] {
+                    if (!live()) return;
+                    FromWidget fw(vp->fromWidget, tb);
+                    tb->userEdit(fromWidget(edit->toPlainText(), true));
+                });
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [live, edit, syncSelection] {
+                    if (!live()) return;
+                    const QTextCursor c = edit->textCursor();
+                    const QString text = edit->toPlainText();
+                    const std::size_t a = modelPos(text, c.selectionStart(), true);
+                    const std::size_t b = modelPos(text, c.selectionEnd(), true);
+                    syncSelection(a, b - a);
+                });
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [live, edit, syncSelection] {
+                    if (!live()) return;
+                    const QTextCursor c = edit->textCursor();
+                    const QString text = edit->toPlainText();
+                    const std::size_t a = modelPos(text, c.selectionStart(), true);
+                    const std::size_t b = modelPos(text, c.selectionEnd(), true);
+                    syncSelection(a, b - a);
+                });
+                w = edit;
+            } else {
+                auto* edit = new QLineEdit;
+                QObject::connect(edit, &QLineEdit::textEdited, edit, [live, vp, tb](const QString& text) {
+                    if (!live()) return;
+                    FromWidget fw(vp->fromWidget, tb);
+                    tb->userEdit(ss(text));
+                });
+                auto selection = [live, edit, syncSelection] {
+                    if (!live()) return;
+                    const QString text = edit->text();
+                    if (edit->hasSelectedText()) {
+                        const std::size_t a = modelPos(text, edit->selectionStart(), false);
+                        const std::size_t b =
+                            modelPos(text, edit->selectionStart() + static_cast<int>(edit->selectedText().size()), false);
+                        syncSelection(a, b - a);
+                    } else {
+                        syncSelection(modelPos(text, edit->cursorPosition(), false), 0);
+                    }
+                };
+                QObject::connect(edit, &QLineEdit::selectionChanged, edit, selection);
+                QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, selection);
+                w = edit;
+            }
+            break;
+        }
+        case f::ControlKind::ComboBox: {
+            auto* cb = static_cast<f::ComboBox*>(&control);
+            auto* combo = new QComboBox;
+            combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb](int index) {
+                if (!live()) return;
+                cb->choose(index);
+                apply(*vp, *cb, f::Property::ListIndex);  // the model may have refused
+            });
+            if (QLineEdit* edit = combo->lineEdit()) {
+                QObject::connect(edit, &QLineEdit::textEdited, edit, [live, vp, cb](const QString& text) {
+                    if (!live()) return;
+                    FromWidget fw(vp->fromWidget, cb);
+                    cb->userEdit(ss(text));
+                });
+                QObject::connect(edit, &QLineEdit::selectionChanged, edit, [live, vp, cb, edit] {
+                    if (!live()) return;
+                    FromWidget fw(vp->fromWidget, cb);
+                    const QString text = edit->text();
+                    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                    const int end = start + static_cast<int>(edit->selectedText().size());
+                    cb->setSelStart(modelPos(text, start, false));
+                    cb->setSelLength(modelPos(text, end, false) - modelPos(text, start, false));
+                });
+            }
+            w = combo;
+            break;
+        }
+        case f::ControlKind::ListBox: {
+            auto* lb = static_cast<f::ListBox*>(&control);
+            auto* list = new QListWidget;
+            QObject::connect(list, &QListWidget::currentRowChanged, list, [this, live, vp, lb](int row) {
+                if (!live()) return;
+                lb->choose(row);
+                apply(*vp, *lb, f::Property::ListIndex);  // the model may have refused
+            });
+            w = list;
+            break;
+        }
+        case f::ControlKind::CheckBox: {
+            auto* chk = static_cast<f::CheckBox*>(&control);
+            auto* box = new QCheckBox;
+            QObject::connect(box, &QCheckBox::clicked, box, [this, live, vp, chk] {
+                if (!live()) return;
+                chk->toggle();
+                apply(*vp, *chk, f::Property::Value);
+            });
+            w = box;
+            break;
+        }
+        case f::ControlKind::Picture: {
+            auto* pic = static_cast<f::Picture*>(&control);
+            auto* pw = new PictureWidget;
+            pw->onPress = [this, live, pic](QMouseEvent* e) {
+                if (!live()) return;
+                if (auto b = buttonOf(e->button())) {
+                    const QPoint p = e->position().toPoint();
+                    pic->mouseDown(*b, p.x() * tpp(), p.y() * tpp());
+                }
+            };
+            pw->onClick = [live, pic] {
+                if (live()) pic->click();
+            };
+            w = pw;
+            break;
+        }
+        case f::ControlKind::Frame:
+            w = new QGroupBox;
+            break;
+        case f::ControlKind::TabControl: {
+            auto* tc = static_cast<f::TabControl*>(&control);
+            auto* host = new TabHost(nullptr);
+            QObject::connect(host->bar(), &QTabBar::currentChanged, host, [this, live, vp, tc](int index) {
+                if (!live()) return;
+                tc->selectTab(index);
+                apply(*vp, *tc, f::Property::CurrentTab);
+            });
+            w = host;
+            break;
+        }
+        case f::ControlKind::Outline: {
+            auto* ol = static_cast<f::Outline*>(&control);
+            auto* tree = new QTreeWidget;
+            tree->setHeaderHidden(true);
+            tree->setColumnCount(1);
+            auto indexOf = [](QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; };
+            QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [live, ol, indexOf](QTreeWidgetItem* item) {
+                if (live()) ol->expand(indexOf(item));
+            });
+            QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [live, ol, indexOf](QTreeWidgetItem* item) {
+                if (live()) ol->collapse(indexOf(item));
+            });
+            QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                             [live, ol, indexOf](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                                 if (live() && item) ol->choose(indexOf(item));
+                             });
+            w = tree;
+            break;
+        }
+    }
+
+    w->setParent(parent);
+    w->setObjectName(qs(control.name()));
+    v.widgets[&control] = w;
+    v.controlOf[w] = &control;
+    for (f::Property p : {f::Property::Options, f::Property::Items, f::Property::Caption, f::Property::Text,
+                          f::Property::ListIndex, f::Property::Value, f::Property::CurrentTab, f::Property::Look,
+                          f::Property::Picture, f::Property::Place, f::Property::Enabled, f::Property::Visible})
+        apply(v, control, p);
+}
+
+// ---- model -> widgets -------------------------------------------------------------
+
+void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
+    auto it = v.widgets.find(&control);
+    if (it == v.widgets.end()) return;
+    QWidget* w = it->second;
+    Guard guard(v.updating);
+    const int px = tpp();
+
+    switch (what) {
+        case f::Property::Place: {
+            const f::Rect& r = control.place();
+            w->setGeometry(r.left / px, r.top / px, r.width / px, r.height / px);
+            return;
+        }
+        case f::Property::Visible:
+            w->setVisible(control.visible());
+            return;
+        case f::Property::Enabled:
+            w->setEnabled(control.enabled());
+            return;
+        case f::Property::Look: {
+            const f::Look& look = control.look();
+            QPalette pal = w->palette();
+            if (look.foreColor)
+                for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    pal.setColor(role, qc(*look.foreColor));
+            if (look.backColor)
+                for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                    pal.setColor(role, qc(*look.backColor));
+            w->setPalette(pal);
+            if (control.kind() == f::ControlKind::Label)
+                w->setAutoFillBackground(look.backColor.has_value() && !look.transparent);
+            QFont font(qs(look.fontName));
+            font.setPointSizeF(look.fontSize > 0 ? look.fontSize : 8.25);
+            font.setBold(look.bold);
+            w->setFont(font);
+            if (auto* label = dynamic_cast<QLabel*>(w)) {
+                label->setAlignment(alignmentOf(look.alignment) |
+                                    (control.kind() == f::ControlKind::Panel3D ? Qt::AlignVCenter : Qt::AlignTop));
+                if (control.kind() == f::ControlKind::Label)
+                    label->setFrameStyle(look.border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+            }
+            if (auto* edit = dynamic_cast<QLineEdit*>(w)) edit->setAlignment(alignmentOf(look.alignment));
+            if (auto* pic = dynamic_cast<PictureWidget*>(w)) {
+                pic->border = look.border;
+                pic->update();
+            }
+            return;
+        }
+        default:
+            break;
+    }
+
+    switch (control.kind()) {
+        case f::ControlKind::Label: {
+            auto& c = static_cast<f::Label&>(control);
+            auto* label = static_cast<QLabel*>(w);
+            if (what == f::Property::Caption) label->setText(qs(c.caption()));
+            if (what == f::Property::Options) label->setWordWrap(c.wordWrap());
+            break;
+        }
+        case f::ControlKind::Panel3D:
+            if (what == f::Property::Caption)
+                static_cast<QLabel*>(w)->setText(qs(static_cast<f::Panel3D&>(control).caption()));
+            break;
+        case f::ControlKind::Command3D:
+        case f::ControlKind::Button: {
+            auto& c = static_cast<f::CommandButton&>(control);
+            auto* button = static_cast<QPushButton*>(w);
+            if (what == f::Property::Caption) button->setText(qs(c.caption()));
+            if (what == f::Property::Picture) {
+                const QPixmap pm = pictures_ && !c.picture().empty() ? pictures_(c.picture()) : QPixmap();
+                button->setIcon(QIcon(pm));
+                if (!pm.isNull()) button->setIconSize(pm.size());
+            }
+            break;
+        }
+        case f::ControlKind::TextBox: {
+            auto& c = static_cast<f::TextBox&>(control);
+            const bool multi = c.multiLine();
+            if (what == f::Property::Options && multi != (dynamic_cast<QPlainTextEdit*>(w) != nullptr)) {
+                // Single- and multi-line boxes are different widgets.
+                v.widgets.erase(&control);
+                v.controlOf.erase(w);
+                w->deleteLater();
+                createWidget(v, control);
+                return;
+            }
+            if (auto* edit = dynamic_cast<QLineEdit*>(w)) {
+                if (what == f::Property::Options) {
+                    edit->setEchoMode(c.passwordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
+                    edit->setMaxLength(c.maxLength() > 0 ? static_cast<int>(c.maxLength()) : 32767);
+                }
+                if (what == f::Property::Text && edit->text() != qs(c.text())) {
+                    edit->setText(qs(c.text()));
+                    edit->setCursorPosition(widgetPos(c.text(), c.selStart(), false));
+                }
+                if ((what == f::Property::Selection || what == f::Property::Text) && v.fromWidget != &control) {
+                    const int a = widgetPos(c.text(), c.selStart(), false);
+                    const int b = widgetPos(c.text(), c.selStart() + c.selLength(), false);
+                    edit->setSelection(a, b - a);
+                    if (b == a) edit->setCursorPosition(a);
+                }
+            } else if (auto* edit = dynamic_cast<QPlainTextEdit*>(w)) {
+                if (what == f::Property::Options) {
+                    const bool vertical = c.scrollBars() == f::ScrollBars::Vertical || c.scrollBars() == f::ScrollBars::Both;
+                    const bool horizontal =
+                        c.scrollBars() == f::ScrollBars::Horizontal || c.scrollBars() == f::ScrollBars::Both;
+                    edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                    edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+                    edit->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                }
+                const QString shown = toWidget(c.text(), true);
+                if (what == f::Property::Text && edit->toPlainText() != shown) edit->setPlainText(shown);
+                if ((what == f::Property::Selection || what == f::Property::Text) && v.fromWidget != &control) {
+                    QTextCursor cur = edit->textCursor();
+                    cur.setPosition(widgetPos(c.text(), c.selStart(), true));
+                    cur.setPosition(widgetPos(c.text(), c.selStart() + c.selLength(), true), QTextCursor::KeepAnchor);
+                    edit->setTextCursor(cur);
+                }
+            }
+            break;
+        }
+        case f::ControlKind::ComboBox: {
+            auto& c = static_cast<f::ComboBox&>(control);
+            auto* combo = static_cast<QComboBox*>(w);
+            const QSignalBlocker block(combo);
+            if (what == f::Property::Items) {
+                combo->clear();
+                for (const auto& item : c.items()) combo->addItem(qs(item));
+            }
+            if (what == f::Property::Items || what == f::Property::ListIndex || what == f::Property::Text) {
+                if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
+                if (combo->isEditable() && combo->currentText() != qs(c.text())) combo->setEditText(qs(c.text()));
+            }
+            if (what == f::Property::Selection && v.fromWidget != &control && combo->lineEdit() != nullptr) {
+                const int a = widgetPos(c.text(), c.selStart(), false);
+                const int b = widgetPos(c.text(), c.selStart() + c.selLength(), false);
+                combo->lineEdit()->setSelection(a, b - a);
+            }
+            break;
+        }
+        case f::ControlKind::ListBox: {
+            auto& c = static_cast<f::ListBox&>(control);
+            auto* list = static_cast<QListWidget*>(w);
+            const QSignalBlocker block(list);
+            if (what == f::Property::Items) {
+                list->clear();
+                for (const auto& item : c.items()) list->addItem(qs(item));
+            }
+            if (what == f::Property::Items || what == f::Property::ListIndex) list->setCurrentRow(c.listIndex());
+            break;
+        }
+        case f::ControlKind::CheckBox: {
+            auto& c = static_cast<f::CheckBox&>(control);
+            auto* box = static_cast<QCheckBox*>(w);
+            if (what == f::Property::Caption) box->setText(qs(c.caption()));
+            if (what == f::Property::Value) box->setChecked(c.value() != 0);
+            break;
+        }
+        case f::ControlKind::Picture: {
+            auto& c = static_cast<f::Picture&>(control);
+            auto* pic = static_cast<PictureWidget*>(w);
+            if (what == f::Property::Picture) {
+                pic->pixmap = pictures_ && !c.picture().empty() ? pictures_(c.picture()) : QPixmap();
+                pic->stretch = c.stretch();
+                pic->update();
+            }
+            break;
+        }
+        case f::ControlKind::Frame:
+            if (what == f::Property::Caption)
+                static_cast<QGroupBox*>(w)->setTitle(qs(static_cast<f::Frame&>(control).caption()));
+            break;
+        case f::ControlKind::TabControl: {
+            auto& c = static_cast<f::TabControl&>(control);
+            auto* host = static_cast<TabHost*>(w);
+            const QSignalBlocker block(host->bar());
+            if (what == f::Property::Items || what == f::Property::Caption) {
+                while (host->bar()->count() < c.tabCount()) host->bar()->addTab(QString());
+                while (host->bar()->count() > c.tabCount()) host->bar()->removeTab(host->bar()->count() - 1);
+                for (int i = 0; i < c.tabCount(); ++i) host->bar()->setTabText(i, qs(c.tabCaption(i)));
+                host->setPageCount(c.tabCount());
+            }
+            if (what == f::Property::Items || what == f::Property::CurrentTab) {
+                if (c.tabCount() > 0) host->bar()->setCurrentIndex(c.currentTab());
+                host->showPage(c.currentTab());
+            }
+            break;
+        }
+        case f::ControlKind::Outline: {
+            auto& c = static_cast<f::Outline&>(control);
+            auto* tree = static_cast<QTreeWidget*>(w);
+            const QSignalBlocker block(tree);
+            if (what == f::Property::Redraw) {
+                tree->setUpdatesEnabled(c.redraw());
+                if (c.redraw()) apply(v, control, f::Property::Items);
+                break;
+            }
+            if (what == f::Property::Items && c.redraw()) {
+                auto icon = [this](int type) {
+                    const std::string& key = outlinePictures_[std::clamp(type, 0, 2)];
+                    return QIcon(pictures_ ? pictures_(key) : QPixmap());
+                };
+                auto& shape = v.outlineShape[&control];
+                const auto& items = c.items();
+                bool same = shape.size() == items.size();
+                for (std::size_t i = 0; same && i < items.size(); ++i)
+                    same = shape[i].text == items[i].text && shape[i].level == items[i].level;
+                if (!same) tree->clear();
+                std::vector<QTreeWidgetItem*> byIndex;
+                if (same) {
+                    for (QTreeWidgetItemIterator it2(tree); *it2; ++it2) byIndex.push_back(*it2);
+                } else {
+                    for (std::size_t i = 0; i < items.size(); ++i) {
+                        // The parent: the nearest item above of a lower level.
+                        QTreeWidgetItem* parentItem = nullptr;
+                        for (std::size_t j = i; j-- > 0;)
+                            if (items[j].level < items[i].level) {
+                                parentItem = byIndex[j];
+                                break;
+                            }
+                        auto* node = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree);
+                        node->setText(0, qs(items[i].text));
+                        node->setData(0, Qt::UserRole, static_cast<int>(i));
+                        byIndex.push_back(node);
+                    }
+                }
+                for (std::size_t i = 0; i < items.size() && i < byIndex.size(); ++i) {
+                    byIndex[i]->setIcon(0, icon(items[i].pictureType));
+                    byIndex[i]->setExpanded(items[i].expanded);
+                }
+                shape = items;
+            }
+            if ((what == f::Property::Items || what == f::Property::ListIndex) && c.redraw()) {
+                QTreeWidgetItem* current = nullptr;
+                for (QTreeWidgetItemIterator it2(tree); *it2; ++it2)
+                    if ((*it2)->data(0, Qt::UserRole).toInt() == c.listIndex()) current = *it2;
+                tree->setCurrentItem(current);
+            }
+            break;
+        }
+    }
+}
+
+void QtRuntime::applyForm(View& v, f::Property what) {
+    f::Form& form = *v.form;
+    FormWindow* w = v.window;
+    const int px = tpp();
+    switch (what) {
+        case f::Property::Caption:
+            w->setWindowTitle(qs(form.caption()));
+            applyForm(v, f::Property::Options);  // a caption may bring the title bar back
+            break;
+        case f::Property::Options: {
+            const bool titled = form.borderStyle() != f::BorderStyle::None && (!form.caption().empty() || form.controlBox());
+            Qt::WindowFlags flags;
+            if (!titled) {
+                flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+            } else {
+                flags = (form.showInTaskbar() ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+                if (form.controlBox()) {
+                    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                    if (form.minButton()) flags |= Qt::WindowMinimizeButtonHint;
+                    if (form.maxButton() && form.borderStyle() == f::BorderStyle::Sizable)
+                        flags |= Qt::WindowMaximizeButtonHint;
+                }
+            }
+            if (w->windowFlags() != flags) {
+                const bool wasVisible = w->isVisible();
+                w->setWindowFlags(flags);
+                if (wasVisible) w->show();
+            }
+            break;
+        }
+        case f::Property::Place: {
+            const f::Size client = form.clientSize();
+            v.client->setFixedSize(std::max(1, client.width / px), std::max(1, client.height / px));
+            w->move(form.place().left / px, form.place().top / px);
+            break;
+        }
+        case f::Property::Look: {
+            const f::Rgb back = form.backColor().value_or(windowBackColor());
+            QPalette pal = v.client->palette();
+            pal.setColor(QPalette::Window, qc(back));
+            v.client->setPalette(pal);
+            v.client->setAutoFillBackground(form.backColor().has_value());
+            break;
+        }
+        case f::Property::Picture:
+            v.client->background = pictures_ && !form.picture().empty() ? pictures_(form.picture()) : QPixmap();
+            v.client->update();
+            break;
+        case f::Property::MousePointer:
+            updateCursor();
+            break;
+        case f::Property::Focus:
+            if (f::Control* c = form.activeControl(); c != nullptr && v.fromWidget != c) {
+                if (QWidget* target = v.widgets[c]) target->setFocus(Qt::OtherFocusReason);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void QtRuntime::updateCursor() {
+    bool wait = false;
+    for (f::Form* form : loaded_) wait = wait || form->mousePointer() == f::MousePointer::Hourglass;
+    if (wait && !waitCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!wait && waitCursor_) QApplication::restoreOverrideCursor();
+    waitCursor_ = wait;
+}
+
+// ---- menus -----------------------------------------------------------------------
+
+void QtRuntime::rebuildMenuBar(View& v) {
+    if (v.menuBar != nullptr) {
+        v.layout->setMenuBar(nullptr);
+        v.menuBar->hide();
+        v.menuBar->deleteLater();
+        v.menuBar = nullptr;
+    }
+    v.actions.clear();
+    if (!v.form->hasMenuBar()) return;
+    v.menuBar = new QMenuBar(v.window);
+    for (auto& item : v.form->menuBar().children()) addMenuEntry(v.menuBar, *item, v.actions, v.alive);
+    v.layout->setMenuBar(v.menuBar);
+    updateMenus(v);
+}
+
+void QtRuntime::updateMenus(View& v) { applyMenuStates(v.actions); }
+
+void QtRuntime::menuChanged(f::Form& form, f::MenuItem&) {
+    View* v = viewOf(form);
+    if (v == nullptr) return;
+    if (menuCount(form.menuBar()) != v->actions.size()) rebuildMenuBar(*v);
+    else updateMenus(*v);
+}
+
+void QtRuntime::popupMenu(f::Form& form, f::MenuItem& menu, int x, int y) {
+    View* v = viewOf(form);
+    if (v == nullptr || quitting_) return;
+    QMenu popup(v->window);
+    std::map<const f::MenuItem*, QAction*> actions;
+    for (auto& child : menu.children()) addMenuEntry(&popup, *child, actions, v->alive);
+    applyMenuStates(actions);
+    popup.exec(v->client->mapToGlobal(QPoint(x / tpp(), y / tpp())));
+}
+
+// ---- timers ----------------------------------------------------------------------
+
+void QtRuntime::timerChanged(f::Timer& timer) {
+    QTimer*& q = timers_[&timer];
+    if (q == nullptr) {
+        q = new QTimer(this);
+        q->setTimerType(Qt::PreciseTimer);
+        f::Timer* t = &timer;
+        connect(q, &QTimer::timeout, this, [this, t] {
+            if (quitting_) return;
+            auto handler = t->onTimer;  // the handler may replace itself
+            if (handler) handler();
+        });
+    }
+    if (timer.isRunning() && !quitting_) q->start(timer.interval());
+    else q->stop();
+}
+
+// ---- boxes -----------------------------------------------------------------------
+
+f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& spec) {
+    if (quitting_) return f::defaultAnswer(spec);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (spec.icon) {
+        case f::BoxIcon::None: icon = QMessageBox::NoIcon; break;
+        case f::BoxIcon::Critical: icon = QMessageBox::Critical; break;
+        case f::BoxIcon::Question: icon = QMessageBox::Question; break;
+        case f::BoxIcon::Exclamation: icon = QMessageBox::Warning; break;
+        case f::BoxIcon::Information: icon = QMessageBox::Information; break;
+    }
+    std::vector<QMessageBox::StandardButton> order;
+    switch (spec.buttons) {
+        case f::BoxButtons::Ok: order = {QMessageBox::Ok}; break;
+        case f::BoxButtons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+        case f::BoxButtons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
+        case f::BoxButtons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+        case f::BoxButtons::RetryCancel: order = {QMessageBox::Retry, QMessageBox::Cancel}; break;
+        case f::BoxButtons::AbortRetryIgnore: order = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (auto b : order) set |= b;
+    QWidget* parent = QApplication::activeWindow();
+    QMessageBox box(icon, toWidget(spec.title, true), toWidget(spec.text, true), set, parent);
+    box.setTextFormat(Qt::PlainText);
+    const int index = spec.defaultButton >= 0 && spec.defaultButton < static_cast<int>(order.size()) ? spec.defaultButton : 0;
+    box.setDefaultButton(order[static_cast<std::size_t>(index)]);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Ok: return f::Answer::Ok;
+        case QMessageBox::Cancel: return f::Answer::Cancel;
+        case QMessageBox::Yes: return f::Answer::Yes;
+        case QMessageBox::No: return f::Answer::No;
+        case QMessageBox::Retry: return f::Answer::Retry;
+        case QMessageBox::Abort: return f::Answer::Abort;
+        case QMessageBox::Ignore: return f::Answer::Ignore;
+        default: break;
+    }
+    // Closed without a button (the program is ending): the default.
+    return f::defaultAnswer(spec);
+}
+
+std::optional<std::string> QtRuntime::inputBox(const f::InputBoxSpec& spec) {
+    if (quitting_) return std::nullopt;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(qs(spec.title));
+    dialog.setLabelText(toWidget(spec.prompt, true));
+    dialog.setTextValue(qs(spec.defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return ss(dialog.textValue());
+}
+
+// ---- forms -----------------------------------------------------------------------
+
+void QtRuntime::formLoaded(f::Form& form) {
+    if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end()) loaded_.push_back(&form);
+    build(form);
+    updateCursor();
+}
+
+void QtRuntime::formShown(f::Form& form, bool activate) {
+    if (quitting_) return;
+    View& v = build(form);
+    v.window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    v.window->show();
+    v.window->raise();
+    if (activate) v.window->activateWindow();
+}
+
+void QtRuntime::runModal(f::Form& form) {
+    if (quitting_) return;
+    View& v = build(form);
+    if (v.window->isVisible()) v.window->hide();
+    v.window->setWindowModality(Qt::ApplicationModal);
+    formShown(form, true);
+    QEventLoop loop;
+    v.modalLoop = &loop;
+    auto alive = v.alive;
+    if (form.isShown() && !quitting_) loop.exec(QEventLoop::DialogExec);
+    if (*alive) {
+        v.modalLoop = nullptr;
+        v.window->setWindowModality(Qt::NonModal);
+    }
+}
+
+void QtRuntime::formHidden(f::Form& form) {
+    View* v = viewOf(form);
+    if (v == nullptr) return;
+    v->window->hide();
+    if (v->modalLoop) v->modalLoop->quit();
+}
+
+void QtRuntime::destroyView(f::Form& form) {
+    auto it = views_.find(&form);
+    if (it == views_.end()) return;
+    std::unique_ptr<View> v = std::move(it->second);
+    views_.erase(it);
+    *v->alive = false;
+    if (v->modalLoop) v->modalLoop->quit();
+    v->window->hide();
+    // Later: this may run inside one of the window's own event handlers. The
+    // widgets' callbacks check `alive`, so they no longer reach the model.
+    v->window->deleteLater();
+}
+
+void QtRuntime::formUnloaded(f::Form& form) {
+    std::erase(loaded_, &form);
+    destroyView(form);
+    updateCursor();
+}
+
+void QtRuntime::formDestroyed(f::Form& form) {
+    std::erase(loaded_, &form);
+    destroyView(form);
+    for (auto& t : form.timers()) {
+        auto it = timers_.find(t.get());
+        if (it == timers_.end()) continue;
+        it->second->stop();
+        it->second->disconnect();
+        it->second->deleteLater();
+        timers_.erase(it);
+    }
+    updateCursor();
+}
+
+void QtRuntime::formChanged(f::Form& form, f::Property what) {
+    if (View* v = viewOf(form)) applyForm(*v, what);
+    else if (what == f::Property::MousePointer) updateCursor();
+}
+
+void QtRuntime::controlChanged(f::Control& control, f::Property what) {
+    View* v = viewOf(control.form());
+    if (v == nullptr) return;
+    if (v->widgets.find(&control) == v->widgets.end()) {
+        ensureWidget(*v, control);  // added after the form was loaded
+        return;
+    }
+    if (what == f::Property::Place && control.container() != nullptr) {
+        // Possibly a new container: place the widget under it.
+        QWidget* w = v->widgets[&control];
+        QWidget* box = v->widgets[control.container()];
+        QWidget* parent = box;
+        if (auto* tabs = dynamic_cast<TabHost*>(box)) {
+            const int page = control.containerPage();
+            parent = page >= 0 && page < static_cast<int>(tabs->pages.size()) ? tabs->pages[static_cast<std::size_t>(page)] : tabs;
+        }
+        if (parent != nullptr && w->parentWidget() != parent) {
+            w->setParent(parent);
+            w->setVisible(control.visible());
+        }
+    }
+    apply(*v, control, what);
+}
+
+f::Form* QtRuntime::activeForm() const {
+    QWidget* active = QApplication::activeWindow();
+    for (auto& [form, view] : views_)
+        if (view->window == active) return view->form;
+    return nullptr;
+}
+
+// ---- the rest of the window system ------------------------------------------------
+
+f::Clipboard& QtRuntime::clipboard() { return *clipboard_; }
+
+f::ScreenInfo QtRuntime::screen() const {
+    f::ScreenInfo info;
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        info.widthPixels = s->geometry().width();
+        info.heightPixels = s->geometry().height();
+        info.bitsPerPixel = s->depth();
+    }
+    info.twipsPerPixelX = info.twipsPerPixelY = tpp();
+    info.planes = 1;
+    return info;
+}
+
+f::Point QtRuntime::pointerPosition() const {
+    const QPoint p = QCursor::pos();
+    return f::Point{p.x(), p.y()};
+}
+
+f::WindowHit QtRuntime::windowAtPointer() const {
+    QWidget* w = QApplication::widgetAt(QCursor::pos());
+    if (w == nullptr) return f::WindowHit{};  // another program's window, or none
+    f::WindowHit hit;
+    hit.ownProgram = true;
+    QWidget* top = w->window();
+    for (auto& [form, view] : views_) {
+        if (view->window != top) continue;
+        hit.form = view->form;
+        for (QWidget* x = w; x != nullptr && x != top; x = x->parentWidget()) {
+            auto it = view->controlOf.find(x);
+            if (it != view->controlOf.end() && it->second->hasWindow()) {
+                hit.control = it->second;
+                break;
+            }
+        }
+        break;
+    }
+    return hit;
+}
+
+f::Size QtRuntime::measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,
+                               int wrapWidth) const {
+    QFont font(qs(fontName));
+    font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
+    font.setBold(bold);
+    const QFontMetrics fm(font);
+    const QString q = toWidget(text, true);
+    const int px = tpp();
+    QRect r = wrapWidth > 0 ? fm.boundingRect(QRect(0, 0, std::max(1, wrapWidth / px), 100000), Qt::TextWordWrap, q)
+                            : fm.boundingRect(QRect(0, 0, 100000, 100000), 0, q);
+    return f::Size{wrapWidth > 0 ? wrapWidth : r.width() * px, r.height() * px};
+}
+
+f::Rgb QtRuntime::windowBackColor() const {
+    const QColor c = QApplication::palette().color(QPalette::Window);
+    return f::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                  static_cast<std::uint8_t>(c.blue())};
+}
+
+void QtRuntime::drawScreenRectangles(const std::vector<f::Rect>& rects, f::Rgb fill) {
+    if (rects.empty() || quitting_) return;
+    std::vector<QRect> qr;
+    qr.reserve(rects.size());
+    for (const f::Rect& r : rects) qr.emplace_back(r.left, r.top, r.width, r.height);
+    auto* overlay = new RectOverlay(qr, qc(fill));
+    overlay->show();
+    QTimer::singleShot(400, overlay, &QWidget::close);
+}
+
+void QtRuntime::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    for (auto& [timer, q] : timers_) q->stop();
+    for (auto& [form, view] : views_) {
+        if (view->modalLoop) view->modalLoop->quit();
+        view->window->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+// ---- events that reach the forms from anywhere ------------------------------------
+
+bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease) return false;
+    if (quitting_) return false;
+
+    if (type == QEvent::MouseButtonRelease) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const auto button = buttonOf(e->button());
+        if (!button) return false;
+        for (auto& [form, view] : views_) {
+            f::Control* capture = view->form->mouseCapture();
+            if (capture == nullptr) continue;
+            auto it = view->widgets.find(capture);
+            if (it == view->widgets.end()) continue;
+            const QPoint p = it->second->mapFromGlobal(e->globalPosition().toPoint());
+            view->form->mouseUp(*button, p.x() * tpp(), p.y() * tpp());
+            break;  // one release, one capture; the map may change under us
+        }
+        return false;
+    }
+
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return false;
+    QWidget* top = widget->window();
+    for (auto& [form, view] : views_) {
+        if (view->window != top) continue;
+        const std::string key = shortcutOf(*static_cast<QKeyEvent*>(event));
+        if (key.empty()) return false;
+        return view->form->keyPress(key);
+    }
+    return false;
+}
+
+}  // namespace tv::qt

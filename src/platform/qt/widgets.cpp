@@ -1,0 +1,108 @@
+#include "platform/qt/widgets.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace tv::qt {
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form decides (its query-unload may refuse); it hides the window.
+    event->ignore();
+    if (onClose) onClose();
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    if (background.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, background);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    // Only the bare background: a press that a child left unhandled is not
+    // the form's.
+    if (childAt(event->position().toPoint()) != nullptr) return;
+    if (onPress) onPress(event);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!pixmap.isNull()) {
+        if (stretch) p.drawPixmap(rect(), pixmap);
+        else p.drawPixmap(0, 0, pixmap);
+    }
+    if (border) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (onPress) onPress(event);
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+}
+
+TabHost::TabHost(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {}
+
+void TabHost::setPageCount(int count) {
+    while (static_cast<int>(pages.size()) < count) {
+        auto* page = new QWidget(this);
+        page->setGeometry(rect());
+        page->hide();
+        pages.push_back(page);
+    }
+    bar_->raise();
+}
+
+void TabHost::showPage(int index) {
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) pages[static_cast<std::size_t>(i)]->setVisible(i == index);
+    bar_->raise();
+}
+
+void TabHost::resizeEvent(QResizeEvent*) {
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    for (QWidget* page : pages) page->setGeometry(rect());
+}
+
+void TabHost::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0);
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowTransparentForInput),
+      fill_(fill) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QRect all;
+    for (const QRect& r : rects) all = all.united(r.adjusted(0, 0, 1, 1));
+    setGeometry(all);
+    for (const QRect& r : rects) rects_.push_back(r.translated(-all.topLeft()));
+}
+
+void RectOverlay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.setBrush(fill_);
+    for (const QRect& r : rects_) p.drawRect(r);
+}
+
+}  // namespace tv::qt

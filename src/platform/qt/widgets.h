@@ -1,0 +1,92 @@
+#pragma once
+// The few widget classes the Qt runtime needs beyond stock Qt: a form's
+// window and client area, a clickable label, a picture, a tab host and the
+// overlay of the window effects. They hold no model pointers: the runtime
+// wires their callbacks.
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QTabBar;
+class QMouseEvent;
+
+namespace tv::qt {
+
+class FormWindow : public QWidget {
+public:
+    std::function<void()> onClose;  // the close box
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The client area: background colour and picture, presses on the background.
+class ClientArea : public QWidget {
+public:
+    QPixmap background;
+    std::function<void(QMouseEvent*)> onPress;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A label or 3-D panel: takes its own presses (they are not the form's) and
+// reports a left click.
+class ClickLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class PictureWidget : public QWidget {
+public:
+    QPixmap pixmap;
+    bool stretch = false;
+    bool border = false;
+    std::function<void(QMouseEvent*)> onPress;
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A tab strip over pages that each cover the whole control, so the controls
+// on a page keep the places they have in the tab control's own coordinates.
+class TabHost : public QWidget {
+public:
+    explicit TabHost(QWidget* parent);
+    QTabBar* bar() const { return bar_; }
+    std::vector<QWidget*> pages;
+    void setPageCount(int count);
+    void showPage(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTabBar* bar_;
+};
+
+// Rectangles drawn over the screen for a moment (the window effects).
+class RectOverlay : public QWidget {
+public:
+    RectOverlay(const std::vector<QRect>& rects, QColor fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QRect> rects_;
+    QColor fill_;
+};
+
+}  // namespace tv::qt

@@ -1,0 +1,241 @@
+// The Qt backend, offscreen: forms become widgets, widget actions reach the
+// forms, timers run on QTimer, boxes and modal forms run nested event loops.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/forms/form.h"
+#include "platform/qt/qt_runtime.h"
+
+using namespace tv::forms;
+using tv::qt::QtRuntime;
+
+namespace {
+
+// One application for the whole program, made before the first test and
+// gone before static destruction (Qt must not outlive main).
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "qt_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// Runs the event loop until `done` holds, for at most 10 s.
+bool processUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Windows of unloaded forms are deleted later: flush them after each test.
+struct FlushDeletes {
+    ~FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+struct QtRuntimeTest : ::testing::Test, FlushDeletes {
+    QtRuntime rt;
+};
+
+TEST_F(QtRuntimeTest, AButtonClickedThroughQtRunsTheHandlerAndTheLabelWidgetFollows) {
+    Form form(rt, "frmQuenlo");
+    form.setCaption("Tessivar v1.1");
+    form.setClientSize(9000, 5000);
+    auto& status = form.add<Label>("SSPanel1", Rect{720, 5040, 3135, 255});
+    auto& cancel = form.add<Command3D>("SSCommand2", Rect{720, 2280, 3135, 375});
+    cancel.setCaption("&Cancel Operation");
+    cancel.onClick = [&] { status.setCaption("Disconnected - Thank you"); };
+    form.show();
+
+    auto* window = rt.windowFor(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Tessivar v1.1");
+    auto* button = window->findChild<QPushButton*>("SSCommand2");
+    auto* label = window->findChild<QLabel*>("SSPanel1");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(button->text(), "&Cancel Operation");
+    EXPECT_EQ(button->geometry(), QRect(48, 152, 209, 25));  // twips / 15
+
+    button->click();
+    EXPECT_EQ(status.caption(), "Disconnected - Thank you");
+    EXPECT_EQ(label->text(), "Disconnected - Thank you");
+
+    cancel.setEnabled(false);  // the model's state reaches the widget
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(QtRuntimeTest, TypingIntoAMultiLineBoxKeepsTheLimitAndTheWidgetShowsTheModel) {
+    Form form(rt, "frmQuenlo");
+    auto& msg = form.add<TextBox>("txtMessage", Rect{720, 1440, 3135, 735});
+    msg.setMultiLine(true);
+    msg.setScrollBars(ScrollBars::Vertical);
+    msg.setMaxLength(12);
+    form.show();
+    auto* edit = rt.windowFor(form)->findChild<QPlainTextEdit*>("txtMessage");
+    ASSERT_NE(edit, nullptr);
+
+    edit->insertPlainText("Call me\nback at once");
+    EXPECT_EQ(msg.text(), "Call me\r\nbac");  // 12 characters, CR LF counting two
+    EXPECT_EQ(edit->toPlainText(), "Call me\nbac");
+
+    msg.setText("Set in code, longer than twelve");
+    EXPECT_EQ(edit->toPlainText(), "Set in code, longer than twelve");
+}
+
+TEST_F(QtRuntimeTest, ATimerFiresOnQTimerAndAMessageBoxIsAnsweredByItsDefaultButton) {
+    Form form(rt, "frmQuenlo");
+    Timer& t = form.addTimer("Timer3", 10, true);
+    int ticks = 0;
+    t.onTimer = [&] { ++ticks; };
+    form.show();
+    ASSERT_TRUE(processUntil([&] { return ticks >= 3; }));
+    t.setEnabled(false);
+
+    // Press the default button of the box once it is up.
+    QMessageBox* seen = nullptr;
+    QMessageBox::StandardButtons buttons;
+    QTimer presser;
+    presser.setInterval(10);
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = box;
+            buttons = box->standardButtons();
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->windowTitle(), "Tessivar 1.1");
+            box->defaultButton()->click();
+        }
+    });
+    presser.start();
+    const Answer a = rt.messageBox(MessageBoxSpec{"Are you sure you want to clear all the information in the database?",
+                                                  "Tessivar 1.1", BoxIcon::Question, BoxButtons::YesNo, 1});
+    presser.stop();
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(a, Answer::No);
+}
+
+TEST_F(QtRuntimeTest, AModalFormRunsANestedLoopUntilItsOwnButtonUnloadsIt) {
+    Form main(rt, "frmQuenlo");
+    Form setup(rt, "frmSetup");
+    auto& back = setup.add<Command3D>("SSCommand2", Rect{0, 0, 1500, 375});
+    back.onClick = [&] { setup.unload(); };
+    Timer& poll = main.addTimer("Timer1", 10, true);
+    int polls = 0;
+    poll.onTimer = [&] { ++polls; };
+    main.show();
+
+    // Once the main window's timer has ticked under the modal window, press
+    // the modal window's button.
+    QTimer presser;
+    presser.setInterval(10);
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        QWidget* w = rt.windowFor(setup);
+        if (w && w->isVisible() && polls >= 3) w->findChild<QPushButton*>("SSCommand2")->click();
+    });
+    presser.start();
+    setup.showModal();
+    presser.stop();
+    EXPECT_FALSE(setup.isLoaded());
+    EXPECT_GE(polls, 3);
+    EXPECT_EQ(rt.windowFor(setup), nullptr);
+}
+
+TEST_F(QtRuntimeTest, AComboChosenInTheWidgetFiresClickAndAPromptShowsNoEntry) {
+    Form form(rt, "frmQuenlo");
+    auto& persons = form.add<ComboBox>("cboPersons", Rect{1200, 120, 2175, 315});
+    persons.setSorted(true);
+    persons.addItem("Zoe");
+    persons.addItem("Ann");
+    persons.setText("User List");
+    std::string chosen;
+    persons.onClick = [&] { chosen = persons.text(); };
+    form.show();
+    auto* combo = rt.windowFor(form)->findChild<QComboBox*>("cboPersons");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->currentText(), "User List");
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "Ann");
+
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
+    EXPECT_EQ(chosen, "Zoe");
+    EXPECT_EQ(persons.listIndex(), 1);
+}
+
+TEST_F(QtRuntimeTest, APicturesReleaseOffThePictureStillReachesItAndKeysRunMenuShortcuts) {
+    Form form(rt, "frmQuenlo");
+    form.setClientSize(9000, 5000);
+    auto& send = form.add<Picture>("Image4", Rect{5880, 1680, 810, 735});
+    auto& msg = form.add<TextBox>("txtMessage", Rect{720, 1440, 3135, 735});
+    int sent = 0;
+    send.onMouseDown = [&](MouseButton b, int, int) {
+        if (b == MouseButton::Left) send.setVisible(false);
+    };
+    send.onMouseUp = [&](MouseButton b, int, int) {
+        if (b != MouseButton::Left) return;
+        send.setVisible(true);
+        ++sent;
+    };
+    MenuItem& clean = form.menuBar().add("mnuEdit", "&Edit").add("mnuClean", "&Clean database", "Ctrl+Z");
+    int cleaned = 0;
+    clean.onClick = [&] { ++cleaned; };
+    form.show();
+    QWidget* window = rt.windowFor(form);
+    QWidget* picture = window->findChild<QWidget*>("Image4");
+    QWidget* client = window->findChild<QWidget*>("client");
+    ASSERT_NE(picture, nullptr);
+
+    const QPointF inside(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, picture->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    EXPECT_FALSE(picture->isVisible()) << "the press hid the top picture";
+    // Released over the background, far from the picture.
+    const QPointF away(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, away, client->mapToGlobal(away), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(client, &release);
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(picture->isVisible());
+
+    // Ctrl+Z in the message box is the menu's, not the box's undo.
+    auto* edit = window->findChild<QLineEdit*>("txtMessage");
+    ASSERT_NE(edit, nullptr);
+    msg.typeText("abc");
+    QKeyEvent ctrlZ(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    QApplication::sendEvent(edit, &ctrlZ);
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_EQ(msg.text(), "abc");
+    form.findMenu("mnuEdit")->setEnabled(false);
+    QApplication::sendEvent(edit, &ctrlZ);
+    EXPECT_EQ(cleaned, 1) << "not while the Edit menu is disabled";
+}
+
+}  // namespace
