@@ -175,6 +175,7 @@ MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
         c->setHelpContext(10);
 
     wireEvents();
+    wireCommands();
 }
 
 MainWindow::~MainWindow() = default;
@@ -195,6 +196,11 @@ void MainWindow::wireEvents() {
     Timer1.onTimer = [this] { PollTerminal(); };
     Timer2.onTimer = [this] { RunCallSchedule(); };
     tmrBefore.onTimer = [this] { CountDialTimeout(); };
+    Timer3.onTimer = [this] { RefreshStatus(); };
+
+    onLoad = [this] { StartMainWindow(); };
+    onQueryUnload = [this](bool& cancel) { ConfirmQuit(cancel); };
+    onUnload = [this](bool& cancel) { FormUnload(cancel); };
 
     // Picture buttons: a left press hides the top picture (a Cancel picture
     // also notes the operator's cancel); the release, which goes to the

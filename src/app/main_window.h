@@ -6,10 +6,15 @@
 #include <string>
 
 #include "app/call_state.h"
+#include "app/interface_services.h"
 #include "data/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/serial/serial_port.h"
 #include "resources/texts.h"
+
+namespace tv::db {
+class Database;
+}
 
 namespace tv::app {
 
@@ -25,6 +30,43 @@ public:
     // Opens the setup window on a tab (0 Modem ... 4 Group View), modal. Set
     // by whoever owns the setup window.
     void setSetupOpener(std::function<void(int tab)> opener) { setupOpener_ = std::move(opener); }
+
+    // The other windows the menus open. Each is set by whoever owns that
+    // window; an entry whose window is not there says so in a box.
+    struct WindowOpeners {
+        std::function<void()> log;         // the log viewer, modeless
+        std::function<void()> predefined;  // the pre-defined messages, modal
+        std::function<void()> credits;     // modal
+        std::function<void()> systemInfo;  // modal
+        std::function<void()> about;       // modeless
+    };
+    void setWindowOpeners(WindowOpeners openers) { openers_ = std::move(openers); }
+    // Help, tooltips and window effects; nullptr: the plain set.
+    void setInterfaceServices(InterfaceServices* services) { services_ = services; }
+
+    // ---- start-up and shut-down
+    void StartMainWindow();
+    void ConfirmQuit(bool& cancel);
+    void FormUnload(bool& cancel);
+
+    // ---- language and status
+    void ApplyEnglish();
+    void ApplySpanish();
+    void RefreshStatus();
+
+    // ---- menu commands
+    void OpenSetupUsers() { OpenSetup(1); }
+    void OpenSetupCompanies() { OpenSetup(2); }
+    void OpenSetupGroups() { OpenSetup(3); }
+    void OpenSetupGroupView() { OpenSetup(4); }
+    void ShowCopyright();
+    void ShowMakerInfo();
+    void UnloadMainWindow();
+    void CutText();
+    void CopyText();
+    void PasteText();
+    void CleanDatabase();
+    void SendHelpKey();
 
     // ---- the paging call
     void SendPage();
@@ -158,6 +200,13 @@ private:
     void appendLog(const std::string& unit, const std::string& message);
     bool callRunning() const;
     void wireEvents();
+    void wireCommands();
+    InterfaceServices& services();
+    // The open database; a failure when start-up could not open it.
+    db::Database& database();
+    void openWindow(const std::function<void()>& opener);
+    void setLanguageCaptions(bool english);
+    void setMenuCaptions(bool english);
 
     // Steps of the schedule.
     void queueStep(int tick);
@@ -170,6 +219,8 @@ private:
     CallState call_;
     std::string gstrStoredMessage_;
     std::function<void(int)> setupOpener_;
+    WindowOpeners openers_;
+    InterfaceServices* services_ = nullptr;
 };
 
 }  // namespace tv::app

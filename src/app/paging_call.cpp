@@ -62,15 +62,14 @@ void MainWindow::SendPage() {
         pnlReliable.setCaption(std::string(res::kProductTitle));
         if (!MSComm1.portOpen()) MSComm1.setPortOpen(true);
 
-        db::Database& database = *shared_.gdbMain;
         if (call_.gstrPagingMode == "GROUP") {
             if (cboGroups1.listIndex() == -1) {
                 box(txt::SelectGroupText, txt::SelectGroupTitle, forms::BoxIcon::Information);
                 setCallCommandsEnabled(true);
                 return;
             }
-            auto queue = database.openRecordset("Queue", db::Type::Dynaset);
-            auto group = database.openRecordset(cboGroups1.text(), db::Type::Dynaset);
+            auto queue = database().openRecordset("Queue", db::Type::Dynaset);
+            auto group = database().openRecordset(cboGroups1.text(), db::Type::Dynaset);
             if (group->recordCount() > 0) {
                 lblModemNumber.setCaption(group->field("GroupModemNumber").value_or(""));
                 while (!group->eof()) {
@@ -91,7 +90,7 @@ void MainWindow::SendPage() {
         OpenQueue();
 
         {
-            auto company = database.openRecordset("Paging", "Modem_Num", trimBlanks(lblModemNumber.caption()));
+            auto company = database().openRecordset("Paging", "Modem_Num", trimBlanks(lblModemNumber.caption()));
             if (company->recordCount() == 0) {
                 HangUp();
                 box(txt::NoPasswordText, txt::NoPasswordTitle, forms::BoxIcon::Critical);
@@ -134,7 +133,7 @@ void MainWindow::HangUp() {
     }
 
     if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy) {
-        attempt([&] { shared_.gdbMain->deleteAll("Queue"); });
+        attempt([&] { database().deleteAll("Queue"); });
         call_.gstrQueuePending = "False";
         call_.gintQueueCount = 0;
         call_.gintSecondsWaited = 0;

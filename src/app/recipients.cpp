@@ -16,8 +16,7 @@ using data::trimBlanks;
 
 void MainWindow::SelectPerson() {
     try {
-        db::Database& database = *shared_.gdbMain;
-        shared_.grsWork = database.openRecordset("Persons", "Name", trimBlanks(cboPersons.text()));
+        shared_.grsWork = database().openRecordset("Persons", "Name", trimBlanks(cboPersons.text()));
         if (shared_.grsWork->recordCount() > 0) {
             lblPin1.setCaption(shared_.grsWork->field("Pin").value_or(""));
             lblCompanyName.setCaption(trimBlanks(shared_.grsWork->field("Company").value_or("")));
@@ -26,7 +25,7 @@ void MainWindow::SelectPerson() {
 
         // Runs also when no person was found: the company label may still
         // name a company from an earlier choice.
-        shared_.grsWork = database.openRecordset("Paging", "Paging_Co", lblCompanyName.caption());
+        shared_.grsWork = database().openRecordset("Paging", "Paging_Co", lblCompanyName.caption());
         if (shared_.grsWork->recordCount() > 0) {
             lblModemNumber.setCaption(shared_.grsWork->field("Modem_Num").value_or(""));
             call_.gstrPassword = shared_.grsWork->field("Password").value_or("");
@@ -91,7 +90,7 @@ void MainWindow::StartGroupPaging() {
     lblCompanyName.setCaption(tr(mw::None));
     cboGroups1.clear();
     try {
-        for (const std::string& table : shared_.gdbMain->tableNames())
+        for (const std::string& table : database().tableNames())
             if (data::isGroupTable(table)) cboGroups1.addItem(table);
     } catch (const std::exception& e) {
         errorBox(e.what());
@@ -120,6 +119,6 @@ void MainWindow::ClearMessage() {
     txtMessage.setText("");
 }
 
-void MainWindow::OpenQueue() { shared_.grsQueue = shared_.gdbMain->openRecordset("Queue", db::Type::Dynaset); }
+void MainWindow::OpenQueue() { shared_.grsQueue = database().openRecordset("Queue", db::Type::Dynaset); }
 
 }  // namespace tv::app

@@ -144,6 +144,98 @@ inline constexpr Bilingual CleanQuestion{
     "Are you sure you want to clear all the information in the database?",
     "¿Esta ústed seguro que desea borrar toda la información de su base de datos?"};
 inline constexpr Bilingual CopyrightTitle{"Copyright notice", "Derechos de autor"};
+inline constexpr Bilingual ProgrammedBy{"Programmed by: ", "Programado por: "};
 }  // namespace commands
+
+namespace setup_window::setup_shell {
+inline constexpr Bilingual Caption{"Tessivar v1.1 - Setup Mode", "Tessivar v1.1 - Configuración"};
+inline constexpr Bilingual Tab0{"Modem", "Modem"};
+inline constexpr Bilingual Tab1{"Users", "Usuarios"};
+inline constexpr Bilingual Tab2{"Paging Companies", "Compañias"};
+inline constexpr Bilingual Tab3{"Groups", "Grupos"};
+inline constexpr Bilingual Tab4{"Group View", "Vistazo a grupos"};
+inline constexpr Bilingual SSCommand2{"&Back to Main Menu", "&Regresar menú principal"};
+// Tab 0.
+inline constexpr Bilingual Label1{"Communication Port:", "Puerto:"};
+inline constexpr Bilingual Label2{"Baud Rate:", "Baudios:"};
+inline constexpr Bilingual Label3{"Modem Init String:", "Inicialización:"};
+inline constexpr Bilingual Label4{"Dial Mode:", "Método discado:"};
+inline constexpr Bilingual Label5{"Handshaking:", "Negociación:"};
+inline constexpr Bilingual Label11{"Time Out:", "Tiempo:"};
+inline constexpr Bilingual SSPanel1{"seconds", "segundos"};
+inline constexpr Bilingual Label18{"Dial Prefix:", "Prefijo:"};
+inline constexpr Bilingual chkCR{"Send CR at login", "Enviar CR"};
+inline constexpr Bilingual SSCommand1{"&Apply", "&Aplica"};
+// Tab 1.
+inline constexpr Bilingual Label6{"Person's Name:", "Nombre persona:"};
+inline constexpr Bilingual Label7{"Unit Number:", "Número unidad:"};
+inline constexpr Bilingual Label8{"Paging Company:", "Compañia de mensajes:"};
+inline constexpr Bilingual cboCompany{"Available Companies", "Compañias disponibles"};
+inline constexpr Bilingual cmdCancel{"Cancel", "Cancelar"};
+inline constexpr Bilingual cmdNew{"&New User", "&Nuevo usuario"};
+inline constexpr Bilingual cmdSave{"S&ave user", "&Guardar usuario"};
+inline constexpr Bilingual cmdCount{"&Count Users", "&Contar usuarios"};
+inline constexpr Bilingual cmdSearch{"&Search User", "&Buscar usuario"};
+inline constexpr Bilingual cmdDelete{"&Delete User", "B&orrar usuario"};
+inline constexpr Bilingual cmdEdit{"&Edit User", "&Editar usuario"};
+// Tab 2.
+inline constexpr Bilingual Label9{"Paging Company:", "Nombre compañia:"};
+inline constexpr Bilingual Label10{"Modem Phone Number:", "Número de modem:"};
+inline constexpr Bilingual Label16{"Password:", "Código de acceso:"};
+inline constexpr Bilingual SSCommand3{"Cancel", "Cancelar"};
+inline constexpr Bilingual cmdNewP{"&New Paging Company", "&Nueva compañia"};
+inline constexpr Bilingual cmdSaveP{"S&ave info", "&Guardar compañia"};
+inline constexpr Bilingual cmdCountP{"&Count Companies", "&Contar compañias"};
+inline constexpr Bilingual cmdSearchP{"&Search Company", "&Buscar compañia"};
+inline constexpr Bilingual cmdDeleteP{"&Delete Company", "B&orrar compañia"};
+inline constexpr Bilingual cmdEditP{"&Edit Paging Company", "&Editar compañia de mensajes"};
+// Tab 3.
+inline constexpr Bilingual Label12{"Group Name:", "Nombre grupo:"};
+inline constexpr Bilingual SSCommand6{"&Create Group", "&Crear nuevo grupo"};
+inline constexpr Bilingual Label13{"Available Groups:", "Grupos disponibles:"};
+inline constexpr Bilingual Combo5{"Your Groups", "Grupos existentes"};
+inline constexpr Bilingual SSCommand13{"&Remove Group", "&Remover grupo"};
+inline constexpr Bilingual Label14{"Persons available:", "Personas disponibles:"};
+inline constexpr Bilingual Label15{"Members of this group:", "Miembros de este grupo:"};
+}  // namespace setup_window::setup_shell
+
+namespace setup_window::modem_tab {
+inline constexpr Bilingual SavedText{"Modem configuration has been saved", "Configuración del modem ha sido guardada"};
+inline constexpr Bilingual SavedTitle{"Setup commited", "Configuración"};
+}  // namespace setup_window::modem_tab
+
+namespace setup_window::groups_tab {
+inline constexpr Bilingual TypeGroupName{"You must type the name of this group", "Escriba el nombre de este grupo"};
+inline constexpr Bilingual NoPersonsText{"There are no persons to add to groups now",
+                                         "No hay personas para añadir a los grupos ahora mismo"};
+inline constexpr Bilingual NoPersonsTitle{"Group was not created", "Grupo no fue creado"};
+// "Group " + table name + one of these two.
+inline constexpr Bilingual GroupPrefix{"Group ", "Grupo "};
+inline constexpr Bilingual AlreadyExists{" already exists in database", " ya existe en la base de datos"};
+inline constexpr Bilingual Created{" successfully created", " fue creado exitosamente"};
+inline constexpr Bilingual DeleteQuestion{"Are you sure you want to delete this group?",
+                                          "¿Esta ústed seguro que desea borrar este grupo?"};
+inline constexpr Bilingual SelectGroupToRemove{"You must select a group to remove", "Seleccione el grupo que desea remover"};
+inline constexpr Bilingual GroupDeleted{"Group sucessfully deleted", "Grupo fue exitosamente removido"};
+inline constexpr Bilingual SelectGroupToAdd{"You must select a group before adding members to it",
+                                            "Debe seleccionar un grupo antes de añadirle miembros"};
+inline constexpr Bilingual SameCompanyQuestion{
+    "Are you sure that all the persons in your database belong to the same paging company?",
+    "¿Está seguro que todas las personas en su base de datos pertenecen a la misma compañia de mensajes?"};
+inline constexpr Bilingual SameCompanyRule{"All member in the group must belong to the same paging company",
+                                           "Todos los miembros de un grupo deben pertenecer a la misma compañia de mensajes"};
+// Remove one and remove all differ by one letter in Spanish.
+inline constexpr Bilingual SelectGroupToRemoveOne{"You must select a group before removing members from it",
+                                                  "Debe seleccionar un grupo antes de removerles miembros"};
+inline constexpr Bilingual SelectGroupToRemoveAll{"You must select a group before removing members from it",
+                                                  "Debe seleccionar un grupo antes de removerle miembros"};
+}  // namespace setup_window::groups_tab
+
+namespace setup_window::group_view {
+// The group combo's prompt once it is refilled.
+inline constexpr Bilingual YourGroups{"Your Groups", "Grupos existentes"};
+inline constexpr std::string_view PinPrefix = "PIN #:";
+inline constexpr std::string_view ModemPrefix = "Modem #:";
+}  // namespace setup_window::group_view
 
 }  // namespace tv::res

@@ -44,6 +44,9 @@ protected:
         peer = std::make_unique<ModemPeer>(pty.master(), script);
         window = std::make_unique<app::MainWindow>(rt, shared);
         applyModemConfig();
+        // The call tests set the window up themselves (no start-up: the
+        // port stays closed until Send or InitializeModem opens it).
+        window->onLoad = nullptr;
         window->load();
         fillPersons();
     }

@@ -1,0 +1,101 @@
+// The two language commands and the four-times-a-second status refresh.
+#include <exception>
+
+#include "app/main_window.h"
+#include "data/language_file.h"
+#include "data/program_folder.h"
+#include "data/text.h"
+#include "platform/forms/text.h"
+
+namespace tv::app {
+
+namespace mw = res::main_window;
+
+void MainWindow::setLanguageCaptions(bool english) {
+    const auto pick = [english](const res::Bilingual& t) { return std::string(english ? t.en : t.es); };
+    Label4.setCaption(pick(mw::Label4));
+    Label1.setCaption(pick(mw::Label1));
+    lblCompany.setCaption(pick(mw::lblCompany));
+    Label9.setCaption(pick(mw::Label9));
+    Label2.setCaption(pick(mw::Label2));
+    SSCommand6.setCaption(pick(mw::SSCommand6));
+    SSCommand2.setCaption(pick(mw::SSCommand2));
+    SSCommand3.setCaption(pick(mw::SSCommand3));
+    SSCommand8.setCaption(pick(mw::SSCommand8));
+    SSCommand11.setCaption(pick(mw::SSCommand11));
+    SSCommand7.setCaption(pick(mw::SSCommand7));
+    SSCommand9.setCaption(pick(mw::SSCommand9));
+    Label5.setCaption(pick(mw::Label5));
+    Label10.setCaption(pick(mw::Label10));
+}
+
+void MainWindow::ApplyEnglish() {
+    for (forms::Picture* p : {&Image4, &Image3, &Image6, &Image5}) p->setVisible(true);
+    for (forms::Picture* p : {&Image10, &Image11, &Image12, &Image13}) p->setVisible(false);
+    lblTerminal.setCaption("");
+    SSPanel1.setCaption("");
+    pnlReliable.setCaption("");
+    mnuEnglish.setChecked(true);
+    mnuEspanol.setChecked(false);
+    setLanguageCaptions(true);
+    cboPersons.setText(std::string(mw::UserList.en));
+    cboGroups1.setText(std::string(mw::GroupsPaging.en));
+    shared_.gstrLanguage = "ENGLISH";
+    try {
+        data::writeLanguageWord("ENGLISH", data::programFolder());
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+    }
+    setMenuCaptions(true);
+    for (forms::Label* l : {&lblPin1, &lblCompanyName, &lblModemNumber}) l->setCaption(std::string(mw::None.en));
+    services().TipsCreateWindow();
+    services().TipsStart(0, 0);
+}
+
+void MainWindow::ApplySpanish() {
+    for (forms::Picture* p : {&Image4, &Image3, &Image6, &Image5}) p->setVisible(false);
+    for (forms::Picture* p : {&Image10, &Image11, &Image12, &Image13}) p->setVisible(true);
+    lblTerminal.setCaption("");
+    SSPanel1.setCaption("");
+    pnlReliable.setCaption("");
+    mnuEspanol.setChecked(true);
+    mnuEnglish.setChecked(false);
+    setLanguageCaptions(false);
+    cboPersons.setText(std::string(mw::UserList.es));
+    cboGroups1.setText(std::string(mw::GroupsPaging.es));
+    for (forms::Label* l : {&lblPin1, &lblModemNumber, &lblCompanyName}) l->setCaption(std::string(mw::None.es));
+    shared_.gstrLanguage = "SPANISH";
+    try {
+        data::writeLanguageWord("SPANISH", data::programFolder());
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+    }
+    setMenuCaptions(false);
+    services().TipsStop();
+}
+
+void MainWindow::setMenuCaptions(bool english) {
+    const std::pair<forms::MenuItem*, const res::Bilingual*> menus[] = {
+        {&mnuFile, &mw::mnuFile},       {&mnuSetup, &mw::mnuSetup},
+        {&mnuPagin, &mw::mnuPagin},     {&mnuUser, &mw::mnuUser},
+        {&mnuGroup, &mw::mnuGroup},     {&mnuGroupView1, &mw::mnuGroupView1},
+        {&mnuCopyRight, &mw::mnuCopyRight}, {&mnuExit, &mw::mnuExit},
+        {&mnuEdit, &mw::mnuEdit},       {&mnuCut, &mw::mnuCut},
+        {&mnuCopy, &mw::mnuCopy},       {&mnuPaste, &mw::mnuPaste},
+        {&mnuClean, &mw::mnuClean},     {&mnuLog, &mw::mnuLog},
+        {&mnuLang, &mw::mnuLang},       {&mnuPredefined, &mw::mnuPredefined},
+        {&mnuHelp, &mw::mnuHelp},       {&mnuContents, &mw::mnuContents},
+        {&mnuCredits, &mw::mnuCredits}, {&mnuSystemInfo, &mw::mnuSystemInfo},
+        {&mnuAbout, &mw::mnuAbout},
+    };
+    for (const auto& [item, text] : menus) item->setCaption(std::string(english ? text->en : text->es));
+}
+
+void MainWindow::RefreshStatus() {
+    Label11.setCaption(call_.gintIDReceived ? "!" : "?");
+    Label7.setCaption(tr(mw::Chars) + data::vbNumber(static_cast<long>(forms::charCount(txtMessage.text()))));
+    SSPanel4.setCaption(tr(mw::QueueMessages) + data::vbNumber(call_.gintQueueCount));
+    SSPanel5.setCaption(call_.gstrPagingMode);
+}
+
+}  // namespace tv::app

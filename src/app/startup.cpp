@@ -1,0 +1,100 @@
+// The main window's load (start-up), its close question and its unload.
+#include <exception>
+
+#include "app/main_window.h"
+#include "data/language_file.h"
+#include "data/modem_config.h"
+#include "data/program_folder.h"
+#include "data/schema.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace tv::app {
+
+namespace {
+PlainInterfaceServices gPlainServices;
+}
+
+InterfaceServices& MainWindow::services() { return services_ ? *services_ : gPlainServices; }
+
+db::Database& MainWindow::database() {
+    if (!shared_.gdbMain || !shared_.gdbMain->isOpen())
+        throw Failure(3049, "The database quenlo1.mdb is not open.");
+    return *shared_.gdbMain;
+}
+
+void MainWindow::StartMainWindow() {
+    const auto folder = data::programFolder();
+    services().HelpSetup(*this);
+    setCaption("Tessivar");
+    call_.gintUserCancel = false;
+
+    // A lang.dat without a word counts as English, like a missing one.
+    std::string word = "ENGLISH";
+    try {
+        const data::LanguageWord read = data::readLanguageWord(folder);
+        if (read.source == data::LanguageWord::Source::File) word = read.word;
+    } catch (const std::exception&) {
+    }
+    shared_.gstrLanguage = word;
+    if (word == "ENGLISH")
+        ApplyEnglish();
+    else
+        ApplySpanish();
+
+    call_.gstrPagingMode = "SINGLE";
+    call_.gintQueueCount = 0;
+    setMousePointer(forms::MousePointer::Hourglass);
+    call_.gstrQueuePending = "False";
+
+    centre();
+
+    try {
+        // A new or incomplete file gets the tables it lacks, so that the
+        // program starts with a working database.
+        shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb");
+        data::ensureSchema(*shared_.gdbMain);
+        shared_.gdbMain->deleteAll("Queue");
+        shared_.grsWork = shared_.gdbMain->openRecordset("Persons", db::Type::Dynaset);
+        for (; !shared_.grsWork->eof(); shared_.grsWork->moveNext())
+            cboPersons.addItem(shared_.grsWork->field("Name").value_or(""));
+        shared_.grsWork->close();
+        shared_.grsWork.reset();
+    } catch (const std::exception& e) {
+        shared_.grsWork.reset();
+        errorBox(e.what());
+    }
+
+    if (data::modemConfigPresent(folder)) {
+        try {
+            data::readModemConfig(shared_.modem, folder);
+            MSComm1.setCommPort(data::portNumber(shared_.modem));
+            MSComm1.setSettings(data::serialSettings(shared_.gvarBaudRate()));
+            shared_.gintSendCR = data::sendCRFlag(shared_.gvarSendCR(), shared_.gintSendCR);
+            MSComm1.setHandshaking(data::handshakingCode(shared_.modem));
+            shared_.gstrDialCommand = data::dialCommand(shared_.gvarDialMode(), shared_.gstrDialCommand);
+            shared_.gstrInitString = data::initString(shared_.gvarInitString());
+            InitializeModem();
+        } catch (const std::exception& e) {
+            errorBox(e.what());
+        }
+    }
+
+    setMousePointer(forms::MousePointer::Default);
+    services().AnimateFormOpen(*this, 500);
+}
+
+void MainWindow::ConfirmQuit(bool& cancel) {
+    const forms::Answer answer = runtime().messageBox({tr(res::commands::QuitQuestion), std::string(res::kProductTitleV),
+                                                       forms::BoxIcon::Question, forms::BoxButtons::YesNo, 0});
+    if (answer == forms::Answer::Yes) {
+        services().AnimateFormClose(*this, 500);
+        // Ends at once: no unload runs, a running call is not hung up.
+        runtime().quit();
+    }
+    cancel = true;
+}
+
+void MainWindow::FormUnload(bool&) { services().HelpQuit(); }
+
+}  // namespace tv::app
