@@ -1,0 +1,148 @@
+// Send's checks, each in its place in the order: what stops a page before
+// anything is dialled, what the operator is told, and in what state the
+// window and the port are left.
+#include <functional>
+
+#include "app/call_fixture.h"
+
+namespace tv::test {
+namespace {
+
+class SendCheckTest : public CallFixture {
+public:
+    // The table's arrangements reach the fixture through these.
+    using CallFixture::choosePerson;
+    using CallFixture::dir;
+    using CallFixture::shared;
+    using CallFixture::typeMessage;
+    using CallFixture::window;
+
+protected:
+    bool commandsEnabled() const {
+        return window->Image4.enabled() && window->Image11.enabled() && window->SSCommand3.enabled() &&
+               window->SSCommand7.enabled() && window->SSCommand11.enabled() && window->cboPersons.enabled() &&
+               window->mnuFile.enabled() && window->mnuEdit.enabled() && window->mnuHelp.enabled() &&
+               window->mnuMisc.enabled() && window->txtMessage.enabled();
+    }
+};
+
+struct SendCheck {
+    const char* name;
+    std::function<void(SendCheckTest&)> arrange;
+    const char* box;  // the one box expected ("" for none)
+    bool portOpenAfter;
+};
+
+class SendCheckTable : public SendCheckTest, public ::testing::WithParamInterface<SendCheck> {};
+
+TEST_P(SendCheckTable, StopsWithoutDialling) {
+    const SendCheck& c = GetParam();
+    std::vector<int> setupTabs;
+    window->setSetupOpener([&](int tab) { setupTabs.push_back(tab); });
+    c.arrange(*this);
+    window->SendPage();
+    run(1000);
+
+    if (std::string(c.box).empty()) {
+        EXPECT_TRUE(rt.boxes().empty());
+        EXPECT_EQ(setupTabs, std::vector<int>{0});
+    } else {
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{c.box});
+        EXPECT_TRUE(setupTabs.empty());
+    }
+    EXPECT_EQ(peer->dialled(), "");
+    EXPECT_EQ(peer->received().find("ATD"), std::string::npos) << peer->received();
+    EXPECT_EQ(window->MSComm1.portOpen(), c.portOpenAfter);
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(commandsEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Send, SendCheckTable,
+    ::testing::Values(
+        SendCheck{"NoModemSettingsOpensTheModemTab",
+                  [](SendCheckTest& t) {
+                      std::filesystem::remove(t.dir / "modem.cfg");
+                      t.choosePerson("Ana");
+                      t.typeMessage("Hello");
+                  },
+                  "", false},
+        SendCheck{"UpperCaseModemSettingsDoNotCount",
+                  [](SendCheckTest& t) {
+                      std::filesystem::rename(t.dir / "modem.cfg", t.dir / "MODEM.CFG");
+                      t.choosePerson("Ana");
+                      t.typeMessage("Hello");
+                  },
+                  "", false},
+        SendCheck{"NoPersonIsAskedBeforeTheMessage", [](SendCheckTest& t) { t.typeMessage(""); },
+                  "You have to select somebody before sending a page", false},
+        SendCheck{"BlankMessage",
+                  [](SendCheckTest& t) {
+                      t.choosePerson("Ana");
+                      t.typeMessage("   ");
+                  },
+                  "You have to type a message", false},
+        SendCheck{"GroupModeWithoutAGroupLeavesThePortOpen",
+                  [](SendCheckTest& t) {
+                      t.window->StartGroupPaging();
+                      t.typeMessage("Hello");
+                  },
+                  "You must select a group before sending the messages", true},
+        SendCheck{"NoPasswordForTheModemNumber",
+                  [](SendCheckTest& t) {
+                      t.choosePerson("Ana");
+                      t.window->lblModemNumber.setCaption("5550000");
+                      t.typeMessage("Hello");
+                  },
+                  "Password not supplied for this paging company", false},
+        SendCheck{"EmptyGroupTableFindsNoCompany",
+                  [](SendCheckTest& t) {
+                      data::createGroupTable(*t.shared.gdbMain, "GROUPEmpty");
+                      t.window->StartGroupPaging();
+                      t.window->cboGroups1.choose(0);
+                      t.typeMessage("Hello");
+                  },
+                  "Password not supplied for this paging company", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SendCheckTest, GroupModeWithoutAGroupShowsWaitingAndThePortReadsOpen) {
+    window->StartGroupPaging();
+    typeMessage("Hello");
+    window->SendPage();
+    EXPECT_EQ(window->SSPanel1.caption(), "Waiting for response");
+    EXPECT_EQ(window->pnlReliable.caption(), "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes().at(0).spec.title, "Select first");
+    run(1000);
+    EXPECT_EQ(window->SSPanel3.caption(), "Port: Open");
+    EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
+}
+
+TEST_F(SendCheckTest, MissingPasswordHangsUpAndEmptiesTheQueue) {
+    choosePerson("Bruno");
+    typeMessage("Queued");
+    window->AddToQueue();
+    ASSERT_EQ(queueRows(), 1);
+    choosePerson("Ana");
+    window->lblModemNumber.setCaption("5550000");
+    typeMessage("Hello");
+    window->SendPage();
+    EXPECT_EQ(queueRows(), 0);
+    EXPECT_EQ(window->call().gintQueueCount, 0);
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Password not supplied");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
+    // The box comes after the hang-up: the port is already closed.
+    EXPECT_FALSE(window->MSComm1.portOpen());
+}
+
+TEST_F(SendCheckTest, ApostropheInTheModemNumberIsOnlyData) {
+    choosePerson("Ana");
+    window->lblModemNumber.setCaption("x' OR '1'='1");
+    typeMessage("Hello");
+    window->SendPage();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Password not supplied for this paging company"});
+    EXPECT_TRUE(idle());
+}
+
+}  // namespace
+}  // namespace tv::test
