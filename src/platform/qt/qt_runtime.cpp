@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -191,6 +192,8 @@ std::string shortcutOf(const QKeyEvent& e) {
 
 QtRuntime::QtRuntime() : clipboard_(std::make_unique<QtClipboard>()) {
     Q_ASSERT(qApp != nullptr);
+    // The forms decide when the program ends, not the windows' closing.
+    QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         // The focus moved in a form: its active control follows.
@@ -215,6 +218,11 @@ QtRuntime::~QtRuntime() {
     views_.clear();
     for (auto& [timer, q] : timers_) delete q;
     if (waitCursor_) QApplication::restoreOverrideCursor();
+}
+
+int QtRuntime::exec() {
+    if (quitting_) return 0;
+    return QApplication::exec();
 }
 
 void QtRuntime::setPictureProvider(std::function<QPixmap(const std::string&)> provider) {
@@ -1001,6 +1009,9 @@ void QtRuntime::formUnloaded(f::Form& form) {
     std::erase(loaded_, &form);
     destroyView(form);
     updateCursor();
+    // With no form left loaded the program has ended.
+    // (Only with a loop running: an exit with none would stop the next loop.)
+    if (loaded_.empty() && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void QtRuntime::formDestroyed(f::Form& form) {

@@ -30,6 +30,11 @@ public:
     // Resource keys of the outline's closed folder, open folder and leaf.
     void setOutlinePictures(std::string closed, std::string open, std::string leaf);
 
+    // Runs the event loop until quit() or until the last loaded form is
+    // unloaded (the program's end); returns at once when quit() came first,
+    // as it may during start-up.
+    int exec();
+
     // The top-level window of a loaded form, the widget of a control (nullptr
     // while the form is not loaded).
     QWidget* windowFor(const forms::Form& form) const;
