@@ -238,4 +238,98 @@ inline constexpr std::string_view PinPrefix = "PIN #:";
 inline constexpr std::string_view ModemPrefix = "Modem #:";
 }  // namespace setup_window::group_view
 
+namespace setup_window::persons_tab {
+inline constexpr Bilingual AvailableCompanies{"Available Companies", "Compañias disponibles"};
+// Save's checks.
+inline constexpr Bilingual NameMissing{"Please type the person's name", "Entre el nombre de la persona"};
+inline constexpr Bilingual UnitMissing{"Please type the person's unit number", "Entre el número de unidad"};
+inline constexpr Bilingual CompanyMissing{"You have to select the Paging Company",
+                                          "Escoja una compañia de mensajes para este usuario"};
+inline constexpr Bilingual BeCareful{"Be careful", "Precaución"};
+// Save's reports: the name stands before Included, between ChangesTo and ChangesCommitted.
+inline constexpr Bilingual Included{" was included in your database.", " fue incluido en su base de datos."};
+inline constexpr Bilingual IncludedTitle{"Record successfully commited", "Récord guardado exitosamente"};
+inline constexpr Bilingual ChangesTo{"Changes to ", "Cambios a "};
+inline constexpr Bilingual ChangesCommitted{" were commited in your database.",
+                                            " fueron guardados exitosamente en su base de datos."};
+inline constexpr Bilingual ChangesTitle{"Changes successfully commited", "Cambios exitosos"};
+// Delete.
+inline constexpr std::string_view NobodyToDelete = "There is nobody to delete";
+inline constexpr Bilingual DeleteQuestion{"Are you sure you want to delete ", "¿Esta ústed seguro que quiere borrar a "};
+inline constexpr Bilingual DeleteQuestionEnd{"'s record from the database?", " de la base de datos?"};
+// Count.
+inline constexpr Bilingual NoRecords{"There are no records in your database", "No encontré récords en su base de datos"};
+inline constexpr Bilingual ThereAre{"There are ", "Hay un total de "};
+inline constexpr Bilingual RecordsInDatabase{" records in your database", " récords en su base de datos"};
+inline constexpr Bilingual ForYourInformation{"For your information", "Para su información"};
+inline constexpr Bilingual CountWhileAdding{"You are currently adding an user, finish first",
+                                            "Esta ústed añadiendo un usuario, termine primero"};
+inline constexpr Bilingual CountWhileEditing{"You are currently editing an user, finish first",
+                                             "Esta ústed editando un usuario, termine primero"};
+inline constexpr Bilingual Careful{"Careful", "Precaución"};
+// Search.
+inline constexpr Bilingual SearchPrompt{"Please enter the person's name you want to search",
+                                        "Entre el nombre de la persona que desea buscar"};
+inline constexpr Bilingual SearchTitle{"Searching Person", "Búsqueda"};
+inline constexpr Bilingual NotFound{"There is nobody with the ", "No hay nadie con el nombre "};
+inline constexpr Bilingual NotFoundEnd{" name in the database", " en la base de datos"};
+inline constexpr Bilingual NotFoundTitle{"Person not found", "No encontré"};
+// Next and Previous.
+inline constexpr Bilingual MoveWhileAdding{"You are currently adding an user, finish first",
+                                           "Termine de añadir el usuario primero"};
+inline constexpr Bilingual MoveWhileEditing{"You are currently editing an user, finish first",
+                                            "Termine de editar el usuario primero"};
+inline constexpr std::string_view ErrorTitle = "Error";
+}  // namespace setup_window::persons_tab
+
+namespace setup_window::companies_tab {
+// Save's checks.
+inline constexpr Bilingual NameMissing{"Please type the company name", "Entre el nombre de la compañia"};
+inline constexpr Bilingual PhoneMissing{"Please type the company's modem phone number",
+                                        "Entre el número de modem de la compañia"};
+inline constexpr Bilingual PasswordMissing{"You must supply a password to login to the Paging Company",
+                                           "Entre el código de acceso de esta compañia"};
+inline constexpr Bilingual BeCareful{"Be careful", "Precaución"};
+// Save's reports: the name stands before Included, between ChangesTo and ChangesCommitted.
+inline constexpr Bilingual Included{" was included in your database.", " fue incluida en su base de datos."};
+inline constexpr Bilingual IncludedTitle{"Record successfully commited", "Récord guardado exitosamente"};
+inline constexpr Bilingual ChangesTo{"Changes to ", "Cambios a "};
+inline constexpr Bilingual ChangesCommitted{" were commited in your database.",
+                                            " fueron guardados exitosamente en su base de datos."};
+inline constexpr Bilingual ChangesTitle{"Changes successfully commited", "Cambios guardados exitosamente"};
+// Delete.
+inline constexpr std::string_view NothingToDelete = "There is not any Paging Company to delete";
+inline constexpr Bilingual DeleteQuestion{"Are you sure you want to delete ", "¿Esta ústed seguro de que desea borrar "};
+inline constexpr Bilingual DeleteQuestionEnd{"'s record from the database?", " de su base de datos?"};
+inline constexpr Bilingual DeleteNotAllowed{
+    "You can not delete this company because there are users in your database that belong to ",
+    "Esta compañia no puede ser borrada ahora, ya que hay usuarios en su base de datos que pertenecen a "};
+inline constexpr Bilingual DeleteNotAllowedTitle{"Delete not allowed", "Borrar no esta permitido"};
+// Count.
+inline constexpr Bilingual NoRecords{"There are no records in your database", "No encontr ningún récord en su base de datos"};
+inline constexpr Bilingual ThereAre{"There are ", "Encontré "};
+inline constexpr Bilingual RecordsInDatabase{" records in your database", " récords en su base de datos"};
+inline constexpr Bilingual ForYourInformation{"For your information", "Para su información"};
+inline constexpr Bilingual CountWhileAdding{"You are currently adding a company, finish first",
+                                            "Esta ústed añadiendo una compañia, termine primero"};
+inline constexpr Bilingual CountWhileEditing{"You are currently editing an company, finish first",
+                                             "Esta ústed editando una compañia, termine primero"};
+inline constexpr Bilingual Careful{"Careful", "Precaución"};
+// Search.
+inline constexpr Bilingual SearchPrompt{"Please enter the company's name you want to search",
+                                        "Entre el nombre de la compañia de mensajes que desea buscar"};
+inline constexpr Bilingual SearchTitle{"Searching Company", "Búsqueda"};
+inline constexpr Bilingual NotFound{"There is no company with the name ", "No encontré ninguna compañia con el nombre de "};
+inline constexpr Bilingual NotFoundEnd{" name in the database", " en su base de datos"};
+inline constexpr Bilingual NotFoundTitle{"Company not found", "Compañia no encontrada"};
+// Next and Previous.
+inline constexpr Bilingual MoveWhileAdding{"You are currently adding a paging company, finish first",
+                                           "Termine de añadir la compañia primero"};
+inline constexpr Bilingual NextWhileEditing{"You are currently editing a paging company, finish first",
+                                            "Termine de editar la compañia primero"};
+inline constexpr Bilingual PreviousWhileEditing{"You are currently editing an company, finish first",
+                                                "Termine de editar la compañia primero"};
+inline constexpr std::string_view ErrorTitle = "Error";
+}  // namespace setup_window::companies_tab
+
 }  // namespace tv::res
