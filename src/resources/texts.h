@@ -232,8 +232,6 @@ inline constexpr Bilingual SelectGroupToRemoveAll{"You must select a group befor
 }  // namespace setup_window::groups_tab
 
 namespace setup_window::group_view {
-// The group combo's prompt once it is refilled.
-inline constexpr Bilingual YourGroups{"Your Groups", "Grupos existentes"};
 inline constexpr std::string_view PinPrefix = "PIN #:";
 inline constexpr std::string_view ModemPrefix = "Modem #:";
 }  // namespace setup_window::group_view

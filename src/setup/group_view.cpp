@@ -1,0 +1,83 @@
+// The group view tab: the tree of every group, its members and their pager
+// and modem numbers, rebuilt whole from the group tables; the group combo of
+// the groups tab; and taking a deleted person out of every group.
+#include <string>
+
+#include "data/schema.h"
+#include "platform/db/database.h"
+#include "resources/texts.h"
+#include "setup/setup_window.h"
+
+namespace tv::setup {
+namespace {
+
+namespace texts = res::setup_window::group_view;
+
+std::string fieldText(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(std::string()); }
+
+// Turns the outline's repainting back on however the rebuild ends.
+class RedrawOff {
+public:
+    explicit RedrawOff(forms::Outline& outline) : outline_(outline) { outline_.setRedraw(false); }
+    ~RedrawOff() { outline_.setRedraw(true); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    forms::Outline& outline_;
+};
+
+}  // namespace
+
+void SetupWindow::RefreshGroupView() {
+    db::Database& database = *shared().gdbMain;
+    RedrawOff quiet(Outline1);
+    Outline1.clear();
+    for (const auto& table : database.tableNames()) {
+        if (!data::isGroupTable(table)) continue;
+        const int group = Outline1.addItem(table, forms::Outline::ClosedFolder);
+        auto rs = database.openRecordset(table, db::Type::Dynaset);
+        if (rs->recordCount() == 0) continue;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            // Children go under the current item: the group, then the member.
+            Outline1.setListIndex(group);
+            const int member = Outline1.addChild(fieldText(*rs, "GroupPerson"), forms::Outline::ClosedFolder);
+            Outline1.setListIndex(member);
+            Outline1.addChild(std::string(texts::PinPrefix) + fieldText(*rs, "GroupPersonPin"), forms::Outline::Leaf);
+            Outline1.addChild(std::string(texts::ModemPrefix) + fieldText(*rs, "GroupModemNumber"),
+                              forms::Outline::Leaf);
+        }
+        rs->close();
+    }
+    // The rebuilt tree has no chosen item: the last one built means nothing.
+    Outline1.setListIndex(-1);
+}
+
+void SetupWindow::FillGroupCombo() {
+    Combo5.clear();
+    for (const auto& table : shared().gdbMain->tableNames())
+        if (data::isGroupTable(table)) Combo5.addItem(table);
+    // The prompt: no group name can equal it (they all begin with "GROUP"),
+    // so no entry is chosen.
+    Combo5.setText(res::pick(res::setup_window::setup_shell::Combo5, shared().gstrLanguage));
+}
+
+void SetupWindow::RemovePersonFromGroups() {
+    db::Database& database = *shared().gdbMain;
+    const std::string& name = shared().gstrDeletedPerson;
+    for (const auto& table : database.tableNames())
+        if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", name);
+    RefreshGroupView();
+}
+
+void SetupWindow::SetOpenFolderPicture(int index) {
+    if (Outline1.pictureType(index) == forms::Outline::ClosedFolder)
+        Outline1.setPictureType(index, forms::Outline::OpenFolder);
+}
+
+void SetupWindow::SetClosedFolderPicture(int index) {
+    if (Outline1.pictureType(index) == forms::Outline::OpenFolder)
+        Outline1.setPictureType(index, forms::Outline::ClosedFolder);
+}
+
+}  // namespace tv::setup

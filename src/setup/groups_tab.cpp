@@ -1,0 +1,325 @@
+// The groups tab: create and remove group tables, show a group's members
+// beside the persons who are not members, and move persons in and out one at
+// a time or all at once. The group table is what counts; the two lists only
+// show it, and the group view is rebuilt from the tables after every change.
+//
+// Group and person names are data: table names reach the database as quoted
+// identifiers and values as bound parameters (the database layer does both),
+// so a name with a quote, bracket, apostrophe or semicolon is just a name.
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "data/schema.h"
+#include "data/text.h"
+#include "platform/db/database.h"
+#include "resources/texts.h"
+#include "setup/setup_window.h"
+
+namespace tv::setup {
+namespace {
+
+namespace texts = res::setup_window::groups_tab;
+
+std::string fieldText(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(std::string()); }
+
+// The chosen group's table name, or nothing while the combo shows its prompt.
+std::optional<std::string> chosenGroup(const forms::ComboBox& combo) {
+    if (combo.listIndex() < 0) return std::nullopt;
+    return combo.item(combo.listIndex());
+}
+
+// Every row's field, in the table's order.
+std::vector<std::string> columnOf(db::Recordset& rs, const char* field) {
+    std::vector<std::string> values;
+    if (rs.recordCount() == 0) return values;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) values.push_back(fieldText(rs, field));
+    return values;
+}
+
+// The Modem_Num of a person's paging company: the first Paging row whose
+// Paging_Co is the person's Company (trimmed, as every reader of it does).
+std::optional<std::string> companyModemNumber(db::Database& database, const std::optional<std::string>& company) {
+    if (!company) return std::nullopt;
+    auto rs = database.openRecordset("Paging", "Paging_Co", data::trimBlanks(*company));
+    if (rs->recordCount() == 0) return std::nullopt;
+    rs->moveFirst();
+    return fieldText(*rs, "Modem_Num");
+}
+
+// One person into a group table, in a transaction of its own: committed once
+// the row is stored, rolled back when the person's company is unknown or the
+// row cannot be stored (already a member, a value too long for its field).
+// Returns whether the row was stored.
+bool storeMember(db::Database& database, db::Recordset& group, const std::string& name, const std::string& pin,
+                 const std::optional<std::string>& modemNumber) {
+    database.beginTrans();
+    try {
+        if (!modemNumber) {
+            database.rollback();
+            return false;
+        }
+        group.addNew();
+        group.setField("GroupPerson", name);
+        group.setField("GroupPersonPin", pin);
+        group.setField("GroupModemNumber", *modemNumber);
+        group.update();
+        database.commitTrans();
+        return true;
+    } catch (const std::exception&) {
+        if (group.editMode() != db::Recordset::EditMode::None) group.cancelUpdate();
+        if (database.transactionDepth() > 0) database.rollback();
+        throw;
+    }
+}
+
+// Empties both lists and puts every person's name in "Persons available".
+void listEveryPerson(db::Database& database, forms::ListBox& available, forms::ListBox& members) {
+    auto rs = database.openRecordset("Persons", db::Type::Dynaset);
+    const auto names = columnOf(*rs, "Name");
+    rs->close();
+    available.clear();
+    members.clear();
+    for (const auto& name : names) available.addItem(name);
+}
+
+// The lists as the group table has them: its members in the table's order,
+// and every person whose name is not exactly a member's.
+void listGroup(db::Database& database, const std::string& table, forms::ListBox& available,
+               forms::ListBox& members) {
+    auto group = database.openRecordset(table, db::Type::Dynaset);
+    auto persons = database.openRecordset("Persons", db::Type::Dynaset);
+    available.clear();
+    members.clear();
+    std::unordered_set<std::string> memberNames;
+    if (group->recordCount() > 0) {
+        for (group->moveFirst(); !group->eof(); group->moveNext()) {
+            auto name = fieldText(*group, "GroupPerson");
+            members.addItem(name);
+            memberNames.insert(std::move(name));
+        }
+    }
+    if (persons->recordCount() == 0) return;
+    for (persons->moveFirst(); !persons->eof(); persons->moveNext()) {
+        auto name = fieldText(*persons, "Name");
+        if (!memberNames.count(name)) available.addItem(name);
+    }
+}
+
+}  // namespace
+
+void SetupWindow::CreateGroup() {
+    const std::string& language = shared().gstrLanguage;
+    const auto say = [&](const res::Bilingual& text, forms::BoxIcon icon, const std::string& title) {
+        runtime().messageBox({res::pick(text, language), title, icon, forms::BoxButtons::Ok, 0});
+    };
+    if (txtGroupName.text().empty()) {
+        say(texts::TypeGroupName, forms::BoxIcon::Critical, std::string(res::kProductTitle));
+        txtGroupName.setFocus();
+        return;
+    }
+    try {
+        db::Database& database = *shared().gdbMain;
+        setMousePointer(forms::MousePointer::Hourglass);
+        auto persons = database.openRecordset("Persons", db::Type::Dynaset);
+        if (persons->recordCount() == 0) {
+            persons->close();
+            setMousePointer(forms::MousePointer::Default);
+            say(texts::NoPersonsText, forms::BoxIcon::Exclamation, res::pick(texts::NoPersonsTitle, language));
+        } else {
+            const auto names = columnOf(*persons, "Name");
+            persons->close();
+            List1.clear();
+            List2.clear();
+            for (const auto& name : names) List1.addItem(name);
+
+            const std::string table = data::groupTableName(txtGroupName.text());
+            const std::string prefix = res::pick(texts::GroupPrefix, language);
+            // The database compares table names with letter case aside.
+            if (database.tableExists(table)) {
+                setMousePointer(forms::MousePointer::Default);
+                runtime().messageBox({prefix + table + res::pick(texts::AlreadyExists, language),
+                                      std::string(res::kProductTitle), forms::BoxIcon::Information,
+                                      forms::BoxButtons::Ok, 0});
+            } else {
+                data::createGroupTable(database, table);
+                setMousePointer(forms::MousePointer::Default);
+                runtime().messageBox({prefix + table + res::pick(texts::Created, language),
+                                      std::string(res::kProductTitle), forms::BoxIcon::Information,
+                                      forms::BoxButtons::Ok, 0});
+            }
+            setMousePointer(forms::MousePointer::Hourglass);
+            FillGroupCombo();
+        }
+        RefreshGroupView();
+    } catch (const std::exception&) {
+        // Like the tab's other commands, a database failure ends it quietly.
+    }
+    setMousePointer(forms::MousePointer::Default);
+}
+
+void SetupWindow::DeleteGroup() {
+    const std::string& language = shared().gstrLanguage;
+    const std::string title(res::kProductTitle);
+    const forms::Answer answer = runtime().messageBox({res::pick(texts::DeleteQuestion, language), title,
+                                                       forms::BoxIcon::Question, forms::BoxButtons::YesNo, 1});
+    if (answer != forms::Answer::Yes) return;
+    try {
+        if (const auto table = chosenGroup(Combo5)) {
+            shared().gdbMain->dropTable(*table);
+            runtime().messageBox({res::pick(texts::GroupDeleted, language), title, forms::BoxIcon::Exclamation,
+                                  forms::BoxButtons::Ok, 0});
+            // A new connection sees the table list without the dropped table.
+            // The old one is not closed: the record sets that the persons and
+            // companies tabs browse were opened on it and stay in use.
+            shared().gdbMain = db::Database::open(shared().gdbMain->path());
+            FillGroupCombo();
+        } else {
+            runtime().messageBox({res::pick(texts::SelectGroupToRemove, language), title, forms::BoxIcon::Critical,
+                                  forms::BoxButtons::Ok, 0});
+        }
+        listEveryPerson(*shared().gdbMain, List1, List2);
+        RefreshGroupView();
+    } catch (const std::exception&) {
+        // Ends quietly, as the tab's commands do for a database failure.
+    }
+}
+
+void SetupWindow::ShowGroupMembers() {
+    const auto table = chosenGroup(Combo5);
+    if (!table) return;
+    try {
+        listGroup(*shared().gdbMain, *table, List1, List2);
+    } catch (const std::exception&) {
+        // The lists keep what was added before the failure.
+    }
+}
+
+void SetupWindow::AddAllMembers() {
+    const std::string& language = shared().gstrLanguage;
+    const auto table = chosenGroup(Combo5);
+    if (!table) {
+        runtime().messageBox({res::pick(texts::SelectGroupToAdd, language), std::string(res::kProductTitle),
+                              forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+        return;
+    }
+    if (List1.itemCount() == 0) return;
+    // The only guard: no company is compared when everybody is added.
+    const forms::Answer answer =
+        runtime().messageBox({res::pick(texts::SameCompanyQuestion, language), std::string(res::kProductTitleV),
+                              forms::BoxIcon::Question, forms::BoxButtons::YesNo, 0});
+    if (answer != forms::Answer::Yes) return;
+    try {
+        db::Database& database = *shared().gdbMain;
+        auto group = database.openRecordset(*table, db::Type::Dynaset);
+        auto persons = database.openRecordset("Persons", db::Type::Dynaset);
+        if (persons->recordCount() > 0) {
+            for (persons->moveFirst(); !persons->eof(); persons->moveNext()) {
+                try {
+                    storeMember(database, *group, fieldText(*persons, "Name"), fieldText(*persons, "Pin"),
+                                companyModemNumber(database, persons->field("Company")));
+                } catch (const std::exception&) {
+                    // This person's row could not be stored: go on with the next.
+                }
+            }
+        }
+        group->close();
+        persons->close();
+        // The lists show what the group table now holds, not everybody: a
+        // person whose company is unknown, or whose row was refused, is not a
+        // member and stays available.
+        listGroup(database, *table, List1, List2);
+        RefreshGroupView();
+    } catch (const std::exception&) {
+        // A database failure ends the command quietly.
+    }
+}
+
+void SetupWindow::AddMember() {
+    const std::string& language = shared().gstrLanguage;
+    const auto table = chosenGroup(Combo5);
+    if (!table) {
+        runtime().messageBox({res::pick(texts::SelectGroupToAdd, language), std::string(res::kProductTitle),
+                              forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+        return;
+    }
+    const int selected = List1.listIndex();
+    if (selected < 0) return;
+    const std::string entry = List1.item(selected);
+    try {
+        db::Database& database = *shared().gdbMain;
+        auto person = database.openRecordset("Persons", "Name", data::trimBlanks(entry));
+        if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
+        person->moveFirst();
+
+        auto group = database.openRecordset(*table, db::Type::Dynaset);
+        // An empty group takes a person of any company; after that the first
+        // member's modem number is the group's.
+        std::optional<std::string> groupModem;
+        if (group->recordCount() > 0) {
+            group->moveFirst();
+            groupModem = fieldText(*group, "GroupModemNumber");
+        }
+        const auto modem = companyModemNumber(database, person->field("Company"));
+        if (modem && groupModem && *modem != *groupModem) {
+            runtime().messageBox({res::pick(texts::SameCompanyRule, language), std::string(res::kProductTitleV),
+                                  forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+            return;
+        }
+        if (!storeMember(database, *group, fieldText(*person, "Name"), fieldText(*person, "Pin"), modem))
+            return;  // the company is unknown: nothing stored, so the person stays available
+    } catch (const std::exception&) {
+        return;  // rolled back; the lists and the view stay as they were
+    }
+    List2.addItem(entry);
+    List1.removeItem(selected);
+    try {
+        RefreshGroupView();
+    } catch (const std::exception&) {
+    }
+}
+
+void SetupWindow::RemoveMember() {
+    const auto table = chosenGroup(Combo5);
+    if (!table) {
+        runtime().messageBox({res::pick(texts::SelectGroupToRemoveOne, shared().gstrLanguage),
+                              std::string(res::kProductTitle), forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+        return;
+    }
+    const int selected = List2.listIndex();
+    if (selected < 0) return;
+    const std::string entry = List2.item(selected);
+    try {
+        // The row goes first, so a failure leaves the lists as the table is.
+        shared().gdbMain->deleteWhere(*table, "GroupPerson", entry);
+        List1.addItem(entry);
+        List2.removeItem(selected);
+        RefreshGroupView();
+    } catch (const std::exception&) {
+        // Ends quietly, as the tab's other commands do.
+    }
+}
+
+void SetupWindow::RemoveAllMembers() {
+    const auto table = chosenGroup(Combo5);
+    if (!table) {
+        runtime().messageBox({res::pick(texts::SelectGroupToRemoveAll, shared().gstrLanguage),
+                              std::string(res::kProductTitle), forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+        return;
+    }
+    if (List2.itemCount() == 0) return;  // whatever the table holds
+    try {
+        db::Database& database = *shared().gdbMain;
+        // The rows go first, so a failure leaves the lists as the table is.
+        database.deleteAll(*table);
+        listEveryPerson(database, List1, List2);
+        RefreshGroupView();
+    } catch (const std::exception&) {
+        // Ends quietly, as the tab's other commands do.
+    }
+}
+
+}  // namespace tv::setup
