@@ -3,8 +3,16 @@
 // their own files.
 #include "setup/setup_window.h"
 
+#include <array>
 #include <optional>
 
+#include "data/field_reader.h"
+#include "data/file_io.h"
+#include "data/modem_config.h"
+#include "data/program_folder.h"
+#include "data/schema.h"
+#include "data/text.h"
+#include "platform/db/recordset.h"
 #include "resources/texts.h"
 
 namespace tv::setup {
@@ -102,15 +110,19 @@ constexpr Rect modemLabel(int i) { return {kModemLabelX, row(i) + 45, kModemLabe
 constexpr Rect modemField(int i, int width = 1935) { return {kModemFieldX, row(i), width, 315}; }
 constexpr Rect kApplyPicture{kModemFieldX, 3780, 1215, 495};
 
-// Layout of the record tabs (1 and 2).
-constexpr int kRecLabelX = 120;
-constexpr int kRecLabelW = 1995;
-constexpr int kRecFieldX = 2235;
-constexpr Rect recLabel(int i) { return {kRecLabelX, 300 + i * 480 + 45, kRecLabelW, 255}; }
-constexpr Rect recField(int i, int width = 3000) { return {kRecFieldX, 300 + i * 480, width, 315}; }
-constexpr Rect recArrow(int i) { return {kRecFieldX + i * 540, 1860, 495, 375}; }
-constexpr Rect recCancel{kRecFieldX + 1140, 1860, 1215, 375};
-constexpr Rect recCommand(int column, int line) { return {240 + column * 2040, 2700 + line * 540, 1995, 420}; }
+// Layout of the record tabs (1 and 2): captions right-aligned left of the
+// boxes, the arrows and Cancel to the right, four rows of commands below.
+constexpr Rect recLabel(int i) { return {120, 630 + i * 360, 2160, 255}; }
+constexpr Rect recField(int i) { return {2400, 600 + i * 360, 2055, 285}; }
+constexpr Rect recArrow(int i) { return {5160 + i * 480, 600, 375, 375}; }
+constexpr Rect kRecCancel{5040, 1200, 1095, 255};
+constexpr Rect kRecWide0{1320, 2040, 3495, 375};
+constexpr Rect recHalf(int column, int line) { return {1320 + column * 1800, 2400 + line * 360, 1695, 375}; }
+constexpr Rect kRecWide3{1320, 3120, 3495, 375};
+
+// Records tabs' buttons and entry boxes, the Apply and Back buttons and the
+// init string box open this help topic on F1.
+constexpr int kSetupHelpContext = 230;
 
 }  // namespace
 
@@ -157,18 +169,18 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       Label6(makeLabel(*this, "Label6", recLabel(0), SSFrame2, tx::Label6)),
       txtName(makeText(*this, "txtName", recField(0), SSFrame2, "", "Username", false)),
       Label7(makeLabel(*this, "Label7", recLabel(1), SSFrame2, tx::Label7)),
-      txtUnit(makeText(*this, "txtUnit", recField(1, 1935), SSFrame2, "", "Unitnumber", false)),
+      txtUnit(makeText(*this, "txtUnit", recField(1), SSFrame2, "", "Unitnumber", false)),
       Label8(makeLabel(*this, "Label8", recLabel(2), SSFrame2, tx::Label8)),
       cboCompany(makeCombo(*this, "cboCompany", recField(2), SSFrame2, en(tx::cboCompany), "Companies", true, false)),
       SSCommand8(makeArrow(*this, "SSCommand8", recArrow(0), SSFrame2, "<", "Previous")),
       SSCommand7(makeArrow(*this, "SSCommand7", recArrow(1), SSFrame2, ">", "Next")),
-      cmdCancel(makeCommand(*this, "cmdCancel", recCancel, &SSFrame2, tx::cmdCancel, "CancelUser")),
-      cmdNew(makeCommand(*this, "cmdNew", recCommand(0, 0), &SSFrame2, tx::cmdNew, "NewUser")),
-      cmdSave(makeCommand(*this, "cmdSave", recCommand(1, 0), &SSFrame2, tx::cmdSave, "SaveUser")),
-      cmdCount(makeCommand(*this, "cmdCount", recCommand(2, 0), &SSFrame2, tx::cmdCount, "CountUser")),
-      cmdSearch(makeCommand(*this, "cmdSearch", recCommand(0, 1), &SSFrame2, tx::cmdSearch, "SearchUser")),
-      cmdDelete(makeCommand(*this, "cmdDelete", recCommand(1, 1), &SSFrame2, tx::cmdDelete, "DeleteUser")),
-      cmdEdit(makeCommand(*this, "cmdEdit", recCommand(2, 1), &SSFrame2, tx::cmdEdit, "EditUser")),
+      cmdCancel(makeCommand(*this, "cmdCancel", kRecCancel, &SSFrame2, tx::cmdCancel, "CancelUser")),
+      cmdNew(makeCommand(*this, "cmdNew", kRecWide0, &SSFrame2, tx::cmdNew, "NewUser")),
+      cmdSave(makeCommand(*this, "cmdSave", recHalf(0, 0), &SSFrame2, tx::cmdSave, "SaveUser")),
+      cmdCount(makeCommand(*this, "cmdCount", recHalf(1, 0), &SSFrame2, tx::cmdCount, "CountUser")),
+      cmdSearch(makeCommand(*this, "cmdSearch", recHalf(0, 1), &SSFrame2, tx::cmdSearch, "SearchUser")),
+      cmdDelete(makeCommand(*this, "cmdDelete", recHalf(1, 1), &SSFrame2, tx::cmdDelete, "DeleteUser")),
+      cmdEdit(makeCommand(*this, "cmdEdit", kRecWide3, &SSFrame2, tx::cmdEdit, "EditUser")),
       // ---- tab 2
       Label9(makeLabel(*this, "Label9", recLabel(0), SSFrame3, tx::Label9)),
       txtPaging(makeText(*this, "txtPaging", recField(0), SSFrame3, "", "PagingName", false, 20)),
@@ -178,31 +190,31 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       txtPassword(makeText(*this, "txtPassword", recField(2), SSFrame3, "", "Password", false, 25)),
       SSCommand4(makeArrow(*this, "SSCommand4", recArrow(0), SSFrame3, "<", "Previous")),
       SSCommand5(makeArrow(*this, "SSCommand5", recArrow(1), SSFrame3, ">", "Next")),
-      SSCommand3(makeCommand(*this, "SSCommand3", recCancel, &SSFrame3, tx::SSCommand3, "CancelUser")),
-      cmdNewP(makeCommand(*this, "cmdNewP", recCommand(0, 0), &SSFrame3, tx::cmdNewP, "NewCompany")),
-      cmdSaveP(makeCommand(*this, "cmdSaveP", recCommand(1, 0), &SSFrame3, tx::cmdSaveP, "SaveCompany")),
-      cmdCountP(makeCommand(*this, "cmdCountP", recCommand(2, 0), &SSFrame3, tx::cmdCountP, "CountCompany")),
-      cmdSearchP(makeCommand(*this, "cmdSearchP", recCommand(0, 1), &SSFrame3, tx::cmdSearchP, "SearchCompany")),
-      cmdDeleteP(makeCommand(*this, "cmdDeleteP", recCommand(1, 1), &SSFrame3, tx::cmdDeleteP, "DeleteCompany")),
-      cmdEditP(makeCommand(*this, "cmdEditP", recCommand(2, 1), &SSFrame3, tx::cmdEditP, "EditCompany")),
+      SSCommand3(makeCommand(*this, "SSCommand3", kRecCancel, &SSFrame3, tx::SSCommand3, "CancelUser")),
+      cmdNewP(makeCommand(*this, "cmdNewP", kRecWide0, &SSFrame3, tx::cmdNewP, "NewCompany")),
+      cmdSaveP(makeCommand(*this, "cmdSaveP", recHalf(0, 0), &SSFrame3, tx::cmdSaveP, "SaveCompany")),
+      cmdCountP(makeCommand(*this, "cmdCountP", recHalf(1, 0), &SSFrame3, tx::cmdCountP, "CountCompany")),
+      cmdSearchP(makeCommand(*this, "cmdSearchP", recHalf(0, 1), &SSFrame3, tx::cmdSearchP, "SearchCompany")),
+      cmdDeleteP(makeCommand(*this, "cmdDeleteP", recHalf(1, 1), &SSFrame3, tx::cmdDeleteP, "DeleteCompany")),
+      cmdEditP(makeCommand(*this, "cmdEditP", kRecWide3, &SSFrame3, tx::cmdEditP, "EditCompany")),
       // ---- tab 3
-      Label12(makeLabel(*this, "Label12", {120, 285, 1440, 255}, SSFrame4, tx::Label12)),
-      txtGroupName(makeText(*this, "txtGroupName", {1680, 240, 2400, 315}, SSFrame4, "", "GroupName")),
-      SSCommand6(makeCommand(*this, "SSCommand6", {4260, 210, 2040, 375}, &SSFrame4, tx::SSCommand6, "Create")),
-      Label13(makeLabel(*this, "Label13", {120, 765, 1440, 255}, SSFrame4, tx::Label13)),
-      Combo5(makeCombo(*this, "Combo5", {1680, 720, 2400, 315}, SSFrame4, en(tx::Combo5), "AvailableGroups")),
-      SSCommand13(makeCommand(*this, "SSCommand13", {4260, 690, 2040, 375}, &SSFrame4, tx::SSCommand13,
+      Label12(makeLabel(*this, "Label12", {360, 390, 1035, 255}, SSFrame4, tx::Label12)),
+      txtGroupName(makeText(*this, "txtGroupName", {1440, 360, 1575, 285}, SSFrame4, "", "GroupName")),
+      SSCommand6(makeCommand(*this, "SSCommand6", {3360, 360, 2655, 375}, &SSFrame4, tx::SSCommand6, "Create")),
+      Label13(makeLabel(*this, "Label13", {360, 840, 1245, 195}, SSFrame4, tx::Label13)),
+      Combo5(makeCombo(*this, "Combo5", {360, 1080, 2655, 315}, SSFrame4, en(tx::Combo5), "AvailableGroups")),
+      SSCommand13(makeCommand(*this, "SSCommand13", {3360, 720, 2655, 375}, &SSFrame4, tx::SSCommand13,
                               "RemoveGroup")),
-      Label14(makeLabel(*this, "Label14", {120, 1260, 2520, 255}, SSFrame4, tx::Label14, forms::Alignment::Left)),
-      List1(makeList(*this, "List1", {120, 1500, 2520, 2880}, SSFrame4, true)),
-      SSCommand9(makeArrow(*this, "SSCommand9", {2760, 1860, 735, 375}, SSFrame4, ">>", "AddA")),
-      SSCommand10(makeArrow(*this, "SSCommand10", {2760, 2340, 735, 375}, SSFrame4, ">", "Add1")),
-      SSCommand11(makeArrow(*this, "SSCommand11", {2760, 2820, 735, 375}, SSFrame4, "<", "Del1")),
-      SSCommand12(makeArrow(*this, "SSCommand12", {2760, 3300, 735, 375}, SSFrame4, "<<", "DelA")),
-      Label15(makeLabel(*this, "Label15", {3615, 1260, 2760, 255}, SSFrame4, tx::Label15, forms::Alignment::Left)),
-      List2(makeList(*this, "List2", {3615, 1500, 2760, 2880}, SSFrame4, false)),
+      Label14(makeLabel(*this, "Label14", {360, 1560, 2175, 255}, SSFrame4, tx::Label14, forms::Alignment::Left)),
+      List1(makeList(*this, "List1", {360, 1800, 2655, 1815}, SSFrame4, true)),
+      SSCommand9(makeArrow(*this, "SSCommand9", {3240, 1800, 495, 375}, SSFrame4, ">>", "AddA")),
+      SSCommand10(makeArrow(*this, "SSCommand10", {3240, 2160, 495, 375}, SSFrame4, ">", "Add1")),
+      SSCommand11(makeArrow(*this, "SSCommand11", {3240, 2760, 495, 375}, SSFrame4, "<", "Del1")),
+      SSCommand12(makeArrow(*this, "SSCommand12", {3240, 3120, 495, 375}, SSFrame4, "<<", "DelA")),
+      Label15(makeLabel(*this, "Label15", {3960, 1560, 1815, 255}, SSFrame4, tx::Label15, forms::Alignment::Left)),
+      List2(makeList(*this, "List2", {3960, 1800, 2055, 1230}, SSFrame4, false)),
       // ---- tab 4
-      Outline1(add<forms::Outline>("Outline1", {120, 120, 6330, 4320}, &SSFrame5)),
+      Outline1(add<forms::Outline>("Outline1", {120, 240, 6015, 3735}, &SSFrame5)),
       shared_(shared),
       state_(state),
       main_(main) {
@@ -241,6 +253,13 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
     cmdSaveP.setEnabled(false);
     txtPassword.setPasswordChar(0);
     Label13.setAutoSize(true);
+    Label13.setAlignment(forms::Alignment::Left);
+
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &SSCommand1, &SSCommand2, &txtInit, &txtName, &txtUnit, &txtPaging, &txtPhone, &SSCommand8, &SSCommand7,
+             &cmdCancel, &cmdNew, &cmdSave, &cmdCount, &cmdSearch, &cmdDelete, &cmdEdit, &SSCommand4, &SSCommand5,
+             &SSCommand3, &cmdNewP, &cmdSaveP, &cmdCountP, &cmdSearchP, &cmdDeleteP, &cmdEditP})
+        c->setHelpContext(kSetupHelpContext);
 
     wireEvents();
 }
@@ -287,6 +306,196 @@ void SetupWindow::wireEvents() {
 
     Outline1.onExpand = [this](int index) { SetOpenFolderPicture(index); };
     Outline1.onCollapse = [this](int index) { SetClosedFolderPicture(index); };
+}
+
+namespace {
+
+// The old toolkit refused to put a Null field into a list or a box; the load
+// stops there as it did.
+std::string required(const db::Recordset& rs, std::string_view field) {
+    auto value = rs.field(field);
+    if (!value) throw Failure(94, "Invalid use of Null");
+    return *value;
+}
+
+constexpr std::array<const char*, 4> kPortNames{"Com 1", "Com 2", "Com 3", "Com 4"};
+constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XOff", "RTS/CTS", "RTS/XOn/XOff"};
+
+}  // namespace
+
+db::Database& SetupWindow::database() {
+    if (!shared_.gdbMain || !shared_.gdbMain->isOpen())
+        throw Failure(3049, "The database quenlo1.mdb is not open.");
+    return *shared_.gdbMain;
+}
+
+void SetupWindow::errorBox(const std::string& description) {
+    setMousePointer(forms::MousePointer::Default);
+    runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+}
+
+void SetupWindow::LoadSetup() {
+    try {
+        if (shared_.gstrLanguage == "SPANISH") {
+            Image2.setVisible(false);
+            Image3.setVisible(false);
+            Label17.setVisible(true);
+            ChangeSpanish();
+        } else {
+            Image4.setVisible(false);
+            Image5.setVisible(false);
+            Label17.setVisible(false);
+        }
+
+        shared_.grsPersons = database().openRecordset("Persons", db::Type::Dynaset);
+        setMousePointer(forms::MousePointer::Hourglass);
+        centre();
+
+        // Each item goes into memory and onto the tab as it is read, so a file
+        // that ends early leaves the items before the gap in both places.
+        if (const auto file = data::findExactName(data::programFolder(), data::kModemConfigFileName)) {
+            const auto prefix = data::readFilePrefix(*file, data::kSettingsReadLimit);
+            data::FieldReader fields(prefix.bytes, prefix.truncated, std::string(data::kModemConfigFileName));
+            auto& m = shared_.modem;
+
+            m.CommPort = fields.next();
+            for (std::size_t i = 0; i < kPortNames.size(); ++i)
+                if (m.CommPort == std::to_string(i + 1)) Combo1.setText(kPortNames[i]);
+            m.BaudRate = fields.next();
+            Combo2.setText(m.BaudRate.value_or(""));
+            m.InitString = fields.next();
+            txtInit.setText(m.InitString.value_or(""));
+            m.DialMode = fields.next();
+            Combo3.setText(m.DialMode.value_or(""));
+            m.Handshaking = fields.next();
+            for (std::size_t i = 0; i < kHandshakingNames.size(); ++i)
+                if (m.Handshaking == std::to_string(i)) Combo4.setText(kHandshakingNames[i]);
+            m.SendCR = fields.next();
+            if (m.SendCR == "True") {
+                chkCR.setValue(1);
+                shared_.gintSendCR = -1;
+            } else if (m.SendCR == "False") {
+                chkCR.setValue(0);
+                shared_.gintSendCR = 0;
+            }
+            m.TimeOut = fields.next();
+            txtTimeOut.setText(m.TimeOut.value_or(""));
+            m.DialPrefix = fields.next().value_or("");
+        }
+
+        for (const char* name : kPortNames) Combo1.addItem(name);
+        for (const char* rate : {"300", "1200", "9600", "19200"}) Combo2.addItem(rate);
+        for (const char* mode : {"TONE", "PULSE"}) Combo3.addItem(mode);
+        for (const char* name : kHandshakingNames) Combo4.addItem(name);
+
+        // An empty Paging leaves grsWork open until its next use replaces it.
+        shared_.grsWork = database().openRecordset("Paging", db::Type::Table);
+        if (shared_.grsWork->recordCount() > 0) {
+            for (; !shared_.grsWork->eof(); shared_.grsWork->moveNext())
+                cboCompany.addItem(required(*shared_.grsWork, "Paging_Co"));
+            shared_.grsWork->close();
+        }
+
+        shared_.grsPersonList = database().openRecordset("Persons", db::Type::Dynaset);
+        {
+            auto& list = *shared_.grsPersonList;
+            if (list.recordCount() > 0) {
+                for (; !list.eof(); list.moveNext()) List1.addItem(required(list, "Name"));
+                list.moveFirst();
+                txtName.setText(required(list, "Name"));
+                txtUnit.setText(required(list, "Pin"));
+                cboCompany.setText(data::trimBlanks(required(list, "Company")));
+            }
+            list.close();
+        }
+
+        state_.gstrEditMode = "VIEW";
+
+        shared_.grsPaging = database().openRecordset("Paging", db::Type::Dynaset);
+        if (shared_.grsPaging->recordCount() > 0) {
+            shared_.grsPaging->moveFirst();
+            txtPaging.setText(required(*shared_.grsPaging, "Paging_Co"));
+            txtPhone.setText(required(*shared_.grsPaging, "Modem_Num"));
+            txtPassword.setText(required(*shared_.grsPaging, "Password"));
+        }
+
+        setMousePointer(forms::MousePointer::Default);
+
+        // The group combo and the tree in one pass; the combo keeps its prompt.
+        for (const auto& table : database().tableNames()) {
+            if (!data::isGroupTable(table)) continue;
+            Combo5.addItem(table);
+            auto rs = database().openRecordset(table, db::Type::Dynaset);
+            const int group = Outline1.addItem(table, forms::Outline::ClosedFolder);
+            if (rs->recordCount() > 0) {
+                for (; !rs->eof(); rs->moveNext()) {
+                    Outline1.setListIndex(group);
+                    const int member = Outline1.addChild(required(*rs, "GroupPerson"), forms::Outline::ClosedFolder);
+                    Outline1.setListIndex(member);
+                    Outline1.addChild("PIN #:" + rs->field("GroupPersonPin").value_or(""), forms::Outline::Leaf);
+                    Outline1.addChild("Modem #:" + rs->field("GroupModemNumber").value_or(""), forms::Outline::Leaf);
+                }
+                rs->close();
+            }
+        }
+
+        txtPrefix.setText(shared_.gstrDialPrefix());
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+        return;
+    }
+
+    // The tune is a nicety: whatever goes wrong with it stays silent.
+    if (MMControl1 != nullptr) {
+        try {
+            MMControl1->play(data::programFolder() / "music.mid");
+        } catch (...) {
+        }
+    }
+}
+
+void SetupWindow::ChangeSpanish() {
+    auto es = [](const res::Bilingual& t) { return std::string(t.es); };
+    setCaption(es(tx::Caption));
+    SSTab1.setTabCaption(1, es(tx::Tab1));
+    SSTab1.setTabCaption(2, es(tx::Tab2));
+    SSTab1.setTabCaption(3, es(tx::Tab3));
+    SSTab1.setTabCaption(4, es(tx::Tab4));
+
+    const std::pair<forms::Label*, const res::Bilingual*> labels[] = {
+        {&Label1, &tx::Label1},   {&Label2, &tx::Label2},   {&Label3, &tx::Label3},   {&Label4, &tx::Label4},
+        {&Label5, &tx::Label5},   {&Label6, &tx::Label6},   {&Label7, &tx::Label7},   {&Label8, &tx::Label8},
+        {&Label9, &tx::Label9},   {&Label10, &tx::Label10}, {&Label11, &tx::Label11}, {&Label12, &tx::Label12},
+        {&Label13, &tx::Label13}, {&Label14, &tx::Label14}, {&Label15, &tx::Label15}, {&Label16, &tx::Label16},
+        {&Label18, &tx::Label18}};
+    for (const auto& [label, text] : labels) label->setCaption(es(*text));
+
+    chkCR.setCaption(es(tx::chkCR));
+    SSPanel1.setCaption(es(tx::SSPanel1));
+
+    const std::pair<forms::Command3D*, const res::Bilingual*> commands[] = {
+        {&SSCommand1, &tx::SSCommand1}, {&SSCommand2, &tx::SSCommand2}, {&cmdNew, &tx::cmdNew},
+        {&cmdNewP, &tx::cmdNewP},       {&cmdSave, &tx::cmdSave},       {&cmdSaveP, &tx::cmdSaveP},
+        {&cmdSearch, &tx::cmdSearch},   {&cmdSearchP, &tx::cmdSearchP}, {&cmdCount, &tx::cmdCount},
+        {&cmdCountP, &tx::cmdCountP},   {&cmdDelete, &tx::cmdDelete},   {&cmdDeleteP, &tx::cmdDeleteP},
+        {&cmdEdit, &tx::cmdEdit},       {&cmdEditP, &tx::cmdEditP},     {&cmdCancel, &tx::cmdCancel},
+        {&SSCommand3, &tx::SSCommand3}, {&SSCommand6, &tx::SSCommand6}, {&SSCommand13, &tx::SSCommand13}};
+    for (const auto& [command, text] : commands) command->setCaption(es(*text));
+
+    cboCompany.setText(es(tx::cboCompany));
+    Combo5.setText(es(tx::Combo5));
+}
+
+void SetupWindow::CloseSetup() { unload(); }
+
+void openSetup(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, app::MainWindow& main,
+               sound::MusicPlayer* music, int tab) {
+    auto window = std::make_unique<SetupWindow>(runtime, shared, state, main, music);
+    window->load();
+    if (runtime.quitting()) return;
+    window->SSTab1.setCurrentTab(tab);
+    window->showModal();
+    window->unload();
 }
 
 }  // namespace tv::setup

@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "data/shared_state.h"
+#include "platform/db/database.h"
 #include "platform/forms/form.h"
 #include "platform/sound/music_player.h"
 #include "setup/setup_state.h"
@@ -29,6 +30,8 @@ public:
     app::MainWindow& mainWindow() { return main_; }
     // The data-entry mode (see SetupState).
     std::string& gstrEditMode() { return state_.gstrEditMode; }
+    // The open database gdbMain; failure 3049 when there is none.
+    db::Database& database();
 
     // ---- the window
     void LoadSetup();      // the load event: fills every tab

@@ -1,0 +1,92 @@
+// The modem tab's one command, Apply: the typed settings go into memory, onto
+// the main window's serial port and into modem.cfg, and the port opens again.
+#include <array>
+#include <string>
+
+#include "data/modem_config.h"
+#include "data/program_folder.h"
+#include "data/text.h"
+#include "resources/texts.h"
+#include "setup/setup_window.h"
+
+namespace tv::setup {
+
+namespace {
+
+constexpr std::array<const char*, 4> kPortNames{"Com 1", "Com 2", "Com 3", "Com 4"};
+constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XOff", "RTS/CTS", "RTS/XOn/XOff"};
+
+}  // namespace
+
+// Each step takes effect before the next is tried, so a failure leaves the
+// earlier steps done: the operator sees what was taken and can try again.
+void SetupWindow::ApplyModemSettings() {
+    auto& m = shared_.modem;
+    auto& port = main_.MSComm1;
+    try {
+        setMousePointer(forms::MousePointer::Hourglass);
+
+        if (port.portOpen()) port.setPortOpen(false);
+
+        for (std::size_t i = 0; i < kPortNames.size(); ++i) {
+            if (Combo1.text() == kPortNames[i]) {
+                m.CommPort = std::to_string(i + 1);
+                port.setCommPort(static_cast<int>(i) + 1);
+            }
+        }
+
+        m.BaudRate = data::trimBlanks(Combo2.text());
+        port.setSettings(data::serialSettings(m.BaudRate));
+
+        m.InitString = data::trimBlanks(txtInit.text());
+        shared_.gstrInitString = *m.InitString;
+
+        m.DialMode = data::trimBlanks(Combo3.text());
+        shared_.gstrDialCommand = data::dialCommand(m.DialMode, shared_.gstrDialCommand);
+
+        for (std::size_t i = 0; i < kHandshakingNames.size(); ++i)
+            if (Combo4.text() == kHandshakingNames[i]) m.Handshaking = std::to_string(i);
+        port.setHandshaking(data::handshakingCode(m));
+
+        const bool sendCR = chkCR.value() == 1;
+        m.SendCR = sendCR ? "True" : "False";
+        shared_.gintSendCR = sendCR ? -1 : 0;
+
+        m.TimeOut = txtTimeOut.text().empty() ? std::string("30") : txtTimeOut.text();
+        m.DialPrefix = txtPrefix.text();
+
+        data::writeModemConfig(m, data::programFolder());
+
+        port.setPortOpen(true);
+        setMousePointer(forms::MousePointer::Default);
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+        return;
+    }
+
+    namespace tx = res::setup_window::modem_tab;
+    runtime().messageBox({res::pick(tx::SavedText, shared_.gstrLanguage), res::pick(tx::SavedTitle, shared_.gstrLanguage),
+                          forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+}
+
+void SetupWindow::PressApplyPictureEnglish(forms::MouseButton button) {
+    if (button == forms::MouseButton::Left) Image3.setVisible(false);
+}
+
+void SetupWindow::PressApplyPictureSpanish(forms::MouseButton button) {
+    if (button == forms::MouseButton::Left) Image4.setVisible(false);
+}
+
+void SetupWindow::ReleaseApplyPictureEnglish(forms::MouseButton button) {
+    if (button != forms::MouseButton::Left) return;
+    Image3.setVisible(true);
+    ApplyModemSettings();
+}
+
+void SetupWindow::ReleaseApplyPictureSpanish(forms::MouseButton button) {
+    if (button != forms::MouseButton::Left) return;
+    Image4.setVisible(true);
+    ApplyModemSettings();
+}
+
+}  // namespace tv::setup
