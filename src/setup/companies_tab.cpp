@@ -1,0 +1,303 @@
+// The paging companies tab: browse, add, edit, delete, count and search the
+// rows of Paging. Saves and deletes refill the persons tab's company list.
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "data/settings.h"
+#include "data/text.h"
+#include "platform/db/database.h"
+#include "platform/db/failures.h"
+#include "platform/db/recordset.h"
+#include "platform/failure.h"
+#include "resources/texts.h"
+#include "setup/setup_window.h"
+
+namespace tv::setup {
+namespace {
+
+namespace tx = res::setup_window::companies_tab;
+using forms::BoxIcon;
+
+std::string tr(SetupWindow& w, const res::Bilingual& text) { return res::pick(text, w.shared().gstrLanguage); }
+
+forms::Answer box(SetupWindow& w, const std::string& text, const std::string& title, BoxIcon icon,
+                  forms::BoxButtons buttons = forms::BoxButtons::Ok) {
+    return w.runtime().messageBox({text, title, icon, buttons, 0});
+}
+
+std::string text(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(""); }
+
+// Each field exactly as stored; a field without a value shows empty.
+void showCompany(SetupWindow& w) {
+    auto& rs = *w.shared().grsPaging;
+    w.txtPaging.setText(text(rs, "Paging_Co"));
+    w.txtPhone.setText(text(rs, "Modem_Num"));
+    w.txtPassword.setText(text(rs, "Password"));
+}
+
+void showNoCompany(SetupWindow& w) {
+    w.txtPaging.setText("");
+    w.txtPhone.setText("");
+    w.txtPassword.setText("");
+}
+
+void setBoxesEnabled(SetupWindow& w, bool on) {
+    w.txtPaging.setEnabled(on);
+    w.txtPhone.setEnabled(on);
+    w.txtPassword.setEnabled(on);
+}
+
+void setViewState(SetupWindow& w) {
+    w.cmdSaveP.setEnabled(false);
+    w.cmdSearchP.setEnabled(true);
+    w.cmdCountP.setEnabled(true);
+    w.cmdDeleteP.setEnabled(true);
+    w.cmdEditP.setEnabled(true);
+    w.cmdNewP.setEnabled(true);
+    setBoxesEnabled(w, false);
+}
+
+// New leaves cmdNewP as it is; Edit turns it off too.
+void setEntryState(SetupWindow& w, bool editing) {
+    w.cmdSaveP.setEnabled(true);
+    if (editing) w.cmdNewP.setEnabled(false);
+    w.cmdSearchP.setEnabled(false);
+    w.cmdCountP.setEnabled(false);
+    w.cmdDeleteP.setEnabled(false);
+    w.cmdEditP.setEnabled(false);
+    setBoxesEnabled(w, true);
+}
+
+// The persons tab's company list from a fresh read of Paging; the text shown
+// in the box stays. An empty table leaves the list as it is.
+void RefillCompanyList(SetupWindow& w) {
+    auto& shared = w.shared();
+    shared.grsWork = shared.gdbMain->openRecordset("Paging", db::Type::Table);
+    auto& rs = *shared.grsWork;
+    if (rs.recordCount() == 0) return;
+    const std::string shown = w.cboCompany.text();
+    w.cboCompany.clear();
+    w.cboCompany.setText(shown);
+    rs.moveFirst();
+    while (!rs.eof()) {
+        w.cboCompany.addItem(text(rs, "Paging_Co"));
+        rs.moveNext();
+    }
+    rs.close();
+}
+
+// A pending add or change left by a failed save would otherwise be what the
+// set reads back at the next showing.
+void dropPendingEdit(db::Recordset& rs) {
+    try {
+        if (rs.editMode() != db::Recordset::EditMode::None) rs.cancelUpdate();
+    } catch (const std::exception&) {
+    }
+}
+
+// The proposed password of a new company. The setting file is optional; one
+// that cannot be read proposes the built-in letter rather than stop New.
+std::string proposedPassword() {
+    try {
+        return data::defaultCompanyPassword();
+    } catch (const std::exception&) {
+        return std::string(data::kDefaultCompanyPasswordFallback);
+    }
+}
+
+void browse(SetupWindow& w, bool forward) {
+    const auto& mode = w.gstrEditMode();
+    if (mode == "ADDP") {
+        box(w, tr(w, tx::MoveWhileAdding), tr(w, tx::Careful), BoxIcon::Exclamation);
+        return;
+    }
+    if (mode == "EDITP") {
+        box(w, tr(w, forward ? tx::NextWhileEditing : tx::PreviousWhileEditing), tr(w, tx::Careful),
+            BoxIcon::Exclamation);
+        return;
+    }
+    if (mode != "VIEW") return;
+    auto* rs = w.shared().grsPaging.get();
+    if (!rs) return;
+    try {
+        if (forward) {
+            rs->moveNext();
+            if (rs->eof()) rs->moveLast();
+        } else {
+            rs->movePrevious();
+            if (rs->bof()) rs->moveFirst();
+        }
+        showCompany(w);
+    } catch (const std::exception&) {
+        // An empty set, or no row to move from: nothing to show.
+    }
+}
+
+}  // namespace
+
+void SetupWindow::NewPagingCompany() {
+    gstrEditMode() = "ADDP";
+    txtPaging.setText("");
+    txtPhone.setText("");
+    setEntryState(*this, false);
+    txtPassword.setText(proposedPassword());
+}
+
+void SetupWindow::EditPagingCompany() {
+    gstrEditMode() = "EDITP";
+    setEntryState(*this, true);
+}
+
+void SetupWindow::CancelPagingCompanyEdit() {
+    gstrEditMode() = "VIEW";
+    try {
+        auto* rs = shared().grsPaging.get();
+        if (rs && rs->recordCount() > 0) showCompany(*this);
+        setViewState(*this);
+    } catch (const std::exception&) {
+        // Ends here, silently, as browsing does.
+    }
+}
+
+void SetupWindow::SavePagingCompany() {
+    const auto refuse = [this](forms::TextBox& field, const res::Bilingual& message) {
+        field.setFocus();
+        box(*this, tr(*this, message), tr(*this, tx::BeCareful), BoxIcon::Critical);
+    };
+    if (txtPaging.text().empty()) return refuse(txtPaging, tx::NameMissing);
+    if (txtPhone.text().empty()) return refuse(txtPhone, tx::PhoneMissing);
+    if (txtPassword.text().empty()) return refuse(txtPassword, tx::PasswordMissing);
+
+    const bool adding = gstrEditMode() == "ADDP";
+    if (!adding && gstrEditMode() != "EDITP") return;
+    auto* rs = shared().grsPaging.get();
+    if (!rs) return;
+    auto& database = *shared().gdbMain;
+    bool inTransaction = false;
+    try {
+        database.beginTrans();
+        inTransaction = true;
+        if (adding) rs->addNew();
+        else rs->edit();
+        rs->setField("Paging_Co", txtPaging.text());
+        rs->setField("Modem_Num", txtPhone.text());
+        rs->setField("Password", txtPassword.text());
+        rs->update();
+        database.commitTrans();
+        inTransaction = false;
+        if (adding) {
+            rs->moveLast();  // the new company stands last
+            box(*this, txtPaging.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle), BoxIcon::Exclamation);
+        } else {
+            box(*this, tr(*this, tx::ChangesTo) + txtPaging.text() + tr(*this, tx::ChangesCommitted),
+                tr(*this, tx::ChangesTitle), BoxIcon::Exclamation);
+        }
+        RefillCompanyList(*this);
+        setViewState(*this);
+        gstrEditMode() = "VIEW";
+    } catch (const std::exception& failure) {
+        if (inTransaction) {
+            try {
+                database.rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        dropPendingEdit(*rs);
+        box(*this, failure.what(), std::string(tx::ErrorTitle), BoxIcon::Critical);
+    }
+}
+
+void SetupWindow::DeletePagingCompany() {
+    auto* rs = shared().grsPaging.get();
+    if (!rs) return;
+    try {
+        if (rs->recordCount() == 0) {
+            box(*this, std::string(tx::NothingToDelete), std::string(res::kProductTitle), BoxIcon::Exclamation);
+            return;
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    const auto answer =
+        box(*this, tr(*this, tx::DeleteQuestion) + txtPaging.text() + tr(*this, tx::DeleteQuestionEnd),
+            std::string(res::kProductTitle), BoxIcon::Question, forms::BoxButtons::YesNo);
+    try {
+        if (answer == forms::Answer::Yes) {
+            rs->deleteCurrent();
+            rs->movePrevious();
+            if (rs->bof()) rs->moveFirst();
+            showCompany(*this);
+        }
+        RefillCompanyList(*this);
+    } catch (const Failure& failure) {
+        if (failure.number() == db::kRelatedRecords) {
+            // Persons still name the company: it stays, and stays current.
+            box(*this, tr(*this, tx::DeleteNotAllowed) + data::trimBlanks(txtPaging.text()),
+                tr(*this, tx::DeleteNotAllowedTitle), BoxIcon::Critical);
+            return;
+        }
+        // The last company went (no row is left to show), or a step failed.
+        showNoCompany(*this);
+    } catch (const std::exception&) {
+        showNoCompany(*this);
+    }
+}
+
+void SetupWindow::CountPagingCompanies() {
+    const auto& mode = gstrEditMode();
+    if (mode == "ADDP") {
+        box(*this, tr(*this, tx::CountWhileAdding), tr(*this, tx::Careful), BoxIcon::Exclamation);
+        return;
+    }
+    if (mode == "EDITP") {
+        box(*this, tr(*this, tx::CountWhileEditing), tr(*this, tx::Careful), BoxIcon::Exclamation);
+        return;
+    }
+    if (mode != "VIEW") return;
+    auto* rs = shared().grsPaging.get();
+    if (!rs) return;
+    try {
+        if (rs->recordCount() == 0) {
+            box(*this, tr(*this, tx::NoRecords), std::string(res::kProductTitle), BoxIcon::Information);
+            return;
+        }
+        // The count is the set's true size: no 16-bit limit.
+        std::optional<db::Bookmark> shown;
+        try {
+            shown = rs->bookmark();
+        } catch (const std::exception&) {
+            // No current row (a failed delete left none): count all the same.
+        }
+        rs->moveLast();
+        const long count = rs->recordCount();
+        if (shown) rs->setBookmark(*shown);
+        box(*this, tr(*this, tx::ThereAre) + data::vbNumber(count) + tr(*this, tx::RecordsInDatabase),
+            tr(*this, tx::ForYourInformation), BoxIcon::Information);
+    } catch (const std::exception&) {
+    }
+}
+
+void SetupWindow::SearchPagingCompany() {
+    const auto typed =
+        runtime().inputBox({tr(*this, tx::SearchPrompt), tr(*this, tx::SearchTitle), ""}).value_or("");
+    if (data::trimBlanks(typed).empty()) return;
+    auto* rs = shared().grsPaging.get();
+    if (!rs) return;
+    try {
+        rs->findFirst("Paging_Co", typed, db::Match::BeginsWith);
+        if (rs->noMatch()) {
+            box(*this, tr(*this, tx::NotFound) + typed + tr(*this, tx::NotFoundEnd), tr(*this, tx::NotFoundTitle),
+                BoxIcon::Critical);
+            return;
+        }
+        showCompany(*this);
+    } catch (const std::exception&) {
+    }
+}
+
+void SetupWindow::NextPagingCompany() { browse(*this, true); }
+
+void SetupWindow::PreviousPagingCompany() { browse(*this, false); }
+
+}  // namespace tv::setup

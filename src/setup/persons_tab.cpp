@@ -1,0 +1,331 @@
+// The persons tab: browse, add, edit, delete, count and search the rows of
+// Persons. Every write refreshes the two other person lists (the main
+// window's and the groups tab's); a delete also takes the person out of
+// every group.
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "data/text.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "resources/texts.h"
+#include "setup/setup_window.h"
+
+namespace tv::setup {
+namespace {
+
+namespace tx = res::setup_window::persons_tab;
+using forms::BoxIcon;
+
+std::string tr(SetupWindow& w, const res::Bilingual& text) { return res::pick(text, w.shared().gstrLanguage); }
+
+forms::Answer box(SetupWindow& w, const std::string& text, const std::string& title, BoxIcon icon,
+                  forms::BoxButtons buttons = forms::BoxButtons::Ok) {
+    return w.runtime().messageBox({text, title, icon, buttons, 0});
+}
+
+std::string text(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(""); }
+
+void showPerson(SetupWindow& w) {
+    auto& rs = *w.shared().grsPersons;
+    w.txtName.setText(text(rs, "Name"));
+    w.txtUnit.setText(text(rs, "Pin"));
+    w.cboCompany.setText(data::trimBlanks(text(rs, "Company")));
+}
+
+void setViewState(SetupWindow& w) {
+    w.cmdNew.setEnabled(true);
+    w.cmdEdit.setEnabled(true);
+    w.cmdSave.setEnabled(false);
+    w.cmdSearch.setEnabled(true);
+    w.cmdCount.setEnabled(true);
+    w.cmdDelete.setEnabled(true);
+    w.txtName.setEnabled(false);
+    w.txtUnit.setEnabled(false);
+    w.cboCompany.setEnabled(false);
+}
+
+// New leaves cmdNew as it is; Edit turns it off too.
+void setEntryState(SetupWindow& w, bool editing) {
+    if (editing) w.cmdNew.setEnabled(false);
+    w.cmdEdit.setEnabled(false);
+    w.cmdSave.setEnabled(true);
+    w.cmdSearch.setEnabled(false);
+    w.cmdCount.setEnabled(false);
+    w.cmdDelete.setEnabled(false);
+    w.txtName.setEnabled(true);
+    w.txtUnit.setEnabled(true);
+    w.cboCompany.setEnabled(true);
+}
+
+void showNoPerson(SetupWindow& w) {
+    w.txtName.setText("");
+    w.txtUnit.setText("");
+    w.cboCompany.setText(tr(w, tx::AvailableCompanies));
+}
+
+void clearMainPersonList(SetupWindow& w) {
+    auto& list = w.mainWindow().cboPersons;
+    list.clear();
+    list.setText(res::pick(res::main_window::UserList, w.shared().gstrLanguage));
+}
+
+// The main window's person list, from a fresh read of Persons.
+void refillMainPersonList(SetupWindow& w) {
+    clearMainPersonList(w);
+    auto& shared = w.shared();
+    shared.grsWork = shared.gdbMain->openRecordset("Persons", db::Type::Table);
+    auto& rs = *shared.grsWork;
+    if (rs.recordCount() > 0) {
+        rs.moveFirst();
+        while (!rs.eof()) {
+            w.mainWindow().cboPersons.addItem(text(rs, "Name"));
+            rs.moveNext();
+        }
+    }
+    rs.close();
+}
+
+// The groups tab's lists: every person available, no member shown. Leaves the
+// browse set at its end; the caller puts the position back.
+void refillGroupLists(SetupWindow& w) {
+    w.List1.clear();
+    w.List2.clear();
+    auto& rs = *w.shared().grsPersons;
+    if (rs.recordCount() == 0) return;
+    rs.moveFirst();
+    while (!rs.eof()) {
+        w.List1.addItem(text(rs, "Name"));
+        rs.moveNext();
+    }
+}
+
+// A pending add or change left by a failed save would otherwise be what the
+// set reads back at the next showing.
+void dropPendingEdit(db::Recordset& rs) {
+    try {
+        if (rs.editMode() != db::Recordset::EditMode::None) rs.cancelUpdate();
+    } catch (const std::exception&) {
+    }
+}
+
+void writePerson(SetupWindow& w, db::Recordset& rs) {
+    rs.setField("Name", w.txtName.text());
+    rs.setField("Pin", w.txtUnit.text());
+    rs.setField("Company", data::trimBlanks(w.cboCompany.text()));
+    rs.update();
+}
+
+// The moving commands and Count answer only in this tab's modes.
+void warnUnfinished(SetupWindow& w, const res::Bilingual& adding, const res::Bilingual& editing) {
+    const auto& mode = w.gstrEditMode();
+    if (mode == "ADD") box(w, tr(w, adding), tr(w, tx::Careful), BoxIcon::Exclamation);
+    else if (mode == "EDIT") box(w, tr(w, editing), tr(w, tx::Careful), BoxIcon::Exclamation);
+}
+
+void browse(SetupWindow& w, bool forward) {
+    if (w.gstrEditMode() != "VIEW") {
+        warnUnfinished(w, tx::MoveWhileAdding, tx::MoveWhileEditing);
+        return;
+    }
+    auto* rs = w.shared().grsPersons.get();
+    if (!rs) return;
+    try {
+        if (forward) {
+            rs->moveNext();
+            if (rs->eof()) rs->moveLast();
+        } else {
+            rs->movePrevious();
+            if (rs->bof()) rs->moveFirst();
+        }
+        showPerson(w);
+    } catch (const std::exception&) {
+        // An empty set, or no row to move from: nothing to show.
+    }
+}
+
+}  // namespace
+
+void SetupWindow::NewPerson() {
+    gstrEditMode() = "ADD";
+    showNoPerson(*this);
+    setEntryState(*this, false);
+}
+
+void SetupWindow::EditPerson() {
+    gstrEditMode() = "EDIT";
+    setEntryState(*this, true);
+}
+
+void SetupWindow::CancelPersonEdit() {
+    gstrEditMode() = "VIEW";
+    try {
+        auto* rs = shared().grsPersons.get();
+        if (rs && rs->recordCount() > 0) showPerson(*this);
+        setViewState(*this);
+    } catch (const std::exception&) {
+        // Ends here, silently, as browsing does.
+    }
+}
+
+void SetupWindow::SavePerson() {
+    setMousePointer(forms::MousePointer::Hourglass);
+    const auto refuse = [this](forms::Control& field, const res::Bilingual& message) {
+        field.setFocus();
+        setMousePointer(forms::MousePointer::Default);
+        box(*this, tr(*this, message), tr(*this, tx::BeCareful), BoxIcon::Critical);
+    };
+    if (txtName.text().empty()) return refuse(txtName, tx::NameMissing);
+    if (txtUnit.text().empty()) return refuse(txtUnit, tx::UnitMissing);
+    if (gstrEditMode() == "ADD" && cboCompany.listIndex() == -1) return refuse(cboCompany, tx::CompanyMissing);
+
+    const bool adding = gstrEditMode() == "ADD";
+    if ((!adding && gstrEditMode() != "EDIT") || !shared().grsPersons) {
+        setMousePointer(forms::MousePointer::Default);
+        return;
+    }
+    auto& rs = *shared().grsPersons;
+    auto& database = *shared().gdbMain;
+    bool inTransaction = false;
+    try {
+        database.beginTrans();
+        inTransaction = true;
+        if (adding) rs.addNew();
+        else rs.edit();
+        writePerson(*this, rs);
+        database.commitTrans();
+        inTransaction = false;
+
+        if (adding) {
+            refillMainPersonList(*this);
+            rs.moveLast();  // the new person stands last
+            box(*this, txtName.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle), BoxIcon::Exclamation);
+            setViewState(*this);
+            gstrEditMode() = "VIEW";
+            refillGroupLists(*this);
+            rs.moveLast();
+        } else {
+            const auto edited = rs.bookmark();
+            refillMainPersonList(*this);
+            box(*this, tr(*this, tx::ChangesTo) + txtName.text() + tr(*this, tx::ChangesCommitted),
+                tr(*this, tx::ChangesTitle), BoxIcon::Exclamation);
+            setViewState(*this);
+            gstrEditMode() = "VIEW";
+            refillGroupLists(*this);
+            rs.setBookmark(edited);
+        }
+    } catch (const std::exception& failure) {
+        if (inTransaction) {
+            try {
+                database.rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        dropPendingEdit(rs);
+        setMousePointer(forms::MousePointer::Default);
+        box(*this, failure.what(), std::string(tx::ErrorTitle), BoxIcon::Critical);
+        return;
+    }
+    setMousePointer(forms::MousePointer::Default);
+}
+
+void SetupWindow::DeletePerson() {
+    auto* rs = shared().grsPersons.get();
+    if (!rs) return;
+    try {
+        if (rs->recordCount() == 0) {
+            box(*this, std::string(tx::NobodyToDelete), std::string(res::kProductTitleV), BoxIcon::Exclamation);
+            return;
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    shared().gstrDeletedPerson = txtName.text();
+    const auto answer = box(*this,
+                            tr(*this, tx::DeleteQuestion) + shared().gstrDeletedPerson + tr(*this, tx::DeleteQuestionEnd),
+                            std::string(res::kProductTitle), BoxIcon::Question, forms::BoxButtons::YesNo);
+    if (answer != forms::Answer::Yes) return;
+
+    bool deleted = false;
+    bool cleanUpStarted = false;
+    try {
+        rs->deleteCurrent();
+        deleted = true;
+        rs->movePrevious();
+        if (rs->bof()) rs->moveFirst();
+        const auto shown = rs->bookmark();
+        showPerson(*this);
+        refillMainPersonList(*this);
+        refillGroupLists(*this);
+        rs->setBookmark(shown);
+        cleanUpStarted = true;  // a failure inside the clean-up does not run it twice
+        RemovePersonFromGroups();
+    } catch (const std::exception&) {
+        // The only person went (no row is left to show), or a step failed:
+        // the tab and the lists show nobody, and the person still leaves
+        // every group.
+        showNoPerson(*this);
+        List1.clear();
+        List2.clear();
+        clearMainPersonList(*this);
+        if (deleted && !cleanUpStarted) {
+            try {
+                RemovePersonFromGroups();
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+void SetupWindow::CountPersons() {
+    if (gstrEditMode() != "VIEW") {
+        warnUnfinished(*this, tx::CountWhileAdding, tx::CountWhileEditing);
+        return;
+    }
+    auto* rs = shared().grsPersons.get();
+    if (!rs) return;
+    try {
+        if (rs->recordCount() == 0) {
+            box(*this, tr(*this, tx::NoRecords), std::string(res::kProductTitle), BoxIcon::Information);
+            return;
+        }
+        // The count is the set's true size: no 16-bit limit.
+        std::optional<db::Bookmark> shown;
+        try {
+            shown = rs->bookmark();
+        } catch (const std::exception&) {
+            // No current row (a failed delete left none): count all the same.
+        }
+        rs->moveLast();
+        const long count = rs->recordCount();
+        if (shown) rs->setBookmark(*shown);
+        box(*this, tr(*this, tx::ThereAre) + data::vbNumber(count) + tr(*this, tx::RecordsInDatabase),
+            tr(*this, tx::ForYourInformation), BoxIcon::Information);
+    } catch (const std::exception&) {
+    }
+}
+
+void SetupWindow::SearchPerson() {
+    const auto typed =
+        runtime().inputBox({tr(*this, tx::SearchPrompt), tr(*this, tx::SearchTitle), ""}).value_or("");
+    if (data::trimBlanks(typed).empty()) return;
+    auto* rs = shared().grsPersons.get();
+    if (!rs) return;
+    try {
+        rs->findFirst("Name", typed, db::Match::BeginsWith);
+        if (rs->noMatch()) {
+            box(*this, tr(*this, tx::NotFound) + typed + tr(*this, tx::NotFoundEnd), tr(*this, tx::NotFoundTitle),
+                BoxIcon::Critical);
+            return;
+        }
+        showPerson(*this);
+    } catch (const std::exception&) {
+    }
+}
+
+void SetupWindow::NextPerson() { browse(*this, true); }
+
+void SetupWindow::PreviousPerson() { browse(*this, false); }
+
+}  // namespace tv::setup
