@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev libsqlitecpp-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev timgm6mb-soundfont
-  xvfb xauth
+  xvfb xauth xserver-xephyr x11-apps xdotool imagemagick fonts-liberation
 )
 
 missing=()

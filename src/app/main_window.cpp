@@ -136,7 +136,10 @@ MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
       shared_(shared) {
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMaxButton(false);
-    setPlace({0, 0, 9225, 5640});
+    // The client area, not the outer size, is 9225 by 5640: the controls
+    // reach down to 5535 twips, which an outer height of 5640 would hide
+    // under the caption and the menu bar.
+    setClientSize(9225, 5640);
     setPicture("background");
 
     Label10.setFont("Arial", 8.25, true);

@@ -1,36 +1,26 @@
-// The tessivar executable. Start-up of the main window comes with the window
-// itself; until then the program prepares its folder and says what it found.
-#include <cstdio>
-#include <exception>
+// The tessivar executable: the Qt runtime, the display check, and the main
+// window with the services and windows it opens.
+#include <QApplication>
 
-#include "data/language_file.h"
-#include "data/modem_config.h"
-#include "data/program_folder.h"
-#include "data/schema.h"
+#include "app/display_check.h"
+#include "app/main_window.h"
+#include "data/shared_state.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/qt/qt_runtime.h"
+#include "resources/pictures/pictures.h"
 
-int main() {
-    using namespace tv;
-    const auto folder = data::programFolder();
-    std::printf("Tessivar 1.1 - program folder %s\n", folder.c_str());
-    try {
-        auto database = db::Database::open(folder / "quenlo1.mdb");
-        data::ensureSchema(*database);
-        std::printf("Database quenlo1.mdb ready: %zu tables\n", database->tableNames().size());
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Tessivar");
 
-        const auto word = data::readLanguageWord(folder);
-        std::printf("Language word: %s\n", word.word.empty() ? "ENGLISH (no lang.dat)" : word.word.c_str());
+    // The runtime outlives every form: a form tells it when it goes.
+    tv::qt::QtRuntime runtime;
+    runtime.setPictureProvider(tv::res::paintPicture);
 
-        data::ModemConfig modem;
-        if (data::readModemConfig(modem, folder))
-            std::printf("modem.cfg: %s", data::modemConfigLine(modem).c_str());
-        else
-            std::printf("No modem.cfg yet: the first Send opens the setup window.\n");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Error: %s\n", e.what());
-        return 1;
-    }
-    std::puts("The main window is not wired to start-up yet in this build: the paging call, its forms and the\n"
-              "platform layers are in place and tested (scripts/test.sh).");
-    return 0;
+    tv::data::SharedState shared;
+    tv::app::MainWindow mainWindow(runtime, shared);
+    tv::app::DisplayCheck displayCheck(runtime, [&] { mainWindow.show(); });
+    displayCheck.show();
+    return runtime.exec();
 }

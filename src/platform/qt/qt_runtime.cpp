@@ -352,7 +352,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         }
         case f::ControlKind::Command3D:
         case f::ControlKind::Button: {
-            auto* button = new QPushButton;
+            auto* button = new BevelButton;
             button->setAutoDefault(false);
             auto* cmd = static_cast<f::CommandButton*>(&control);
             QObject::connect(button, &QPushButton::clicked, button, [live, cmd] {
@@ -563,10 +563,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             w->setPalette(pal);
             if (control.kind() == f::ControlKind::Label)
                 w->setAutoFillBackground(look.backColor.has_value() && !look.transparent);
-            QFont font(qs(look.fontName));
-            font.setPointSizeF(look.fontSize > 0 ? look.fontSize : 8.25);
-            font.setBold(look.bold);
-            w->setFont(font);
+            w->setFont(fontFor(qs(look.fontName), look.fontSize, look.bold));
             if (auto* label = dynamic_cast<QLabel*>(w)) {
                 label->setAlignment(alignmentOf(look.alignment) |
                                     (control.kind() == f::ControlKind::Panel3D ? Qt::AlignVCenter : Qt::AlignTop));
@@ -603,8 +600,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             if (what == f::Property::Caption) button->setText(qs(c.caption()));
             if (what == f::Property::Picture) {
                 const QPixmap pm = pictures_ && !c.picture().empty() ? pictures_(c.picture()) : QPixmap();
-                button->setIcon(QIcon(pm));
-                if (!pm.isNull()) button->setIconSize(pm.size());
+                static_cast<BevelButton*>(button)->setFace(pm);
             }
             break;
         }
@@ -1108,10 +1104,7 @@ f::WindowHit QtRuntime::windowAtPointer() const {
 
 f::Size QtRuntime::measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,
                                int wrapWidth) const {
-    QFont font(qs(fontName));
-    font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
-    font.setBold(bold);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm(fontFor(qs(fontName), fontSize, bold));
     const QString q = toWidget(text, true);
     const int px = tpp();
     QRect r = wrapWidth > 0 ? fm.boundingRect(QRect(0, 0, std::max(1, wrapWidth / px), 100000), Qt::TextWordWrap, q)

@@ -105,4 +105,43 @@ void RectOverlay::paintEvent(QPaintEvent*) {
     for (const QRect& r : rects_) p.drawRect(r);
 }
 
+void BevelButton::paintEvent(QPaintEvent* event) {
+    if (face_.isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter g(this);
+    const QRect r = rect();
+    const bool down = isDown() || isChecked();
+    g.drawPixmap(r, face_);
+    const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
+    g.setPen(light);
+    g.drawLine(r.topLeft(), r.topRight());
+    g.drawLine(r.topLeft(), r.bottomLeft());
+    g.setPen(dark);
+    g.drawLine(r.bottomLeft(), r.bottomRight());
+    g.drawLine(r.topRight(), r.bottomRight());
+    g.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+    g.setFont(font());
+    const int shift = down ? 1 : 0;
+    g.drawText(r.translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        g.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        g.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+QFont fontFor(const QString& name, double pointSize, bool bold) {
+    // The old sans-serif faces map to a metric-compatible free face, so that
+    // captions fit the places laid out for them.
+    QString family = name;
+    if (name == "MS Sans Serif" || name == "Arial") family = "Liberation Sans";
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize > 0 ? pointSize : 8.25);
+    font.setBold(bold);
+    return font;
+}
+
 }  // namespace tv::qt

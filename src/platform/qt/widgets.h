@@ -1,4 +1,7 @@
 #pragma once
+#include <QPushButton>
+#include <QFont>
+#include <QPixmap>
 // The few widget classes the Qt runtime needs beyond stock Qt: a form's
 // window and client area, a clickable label, a picture, a tab host and the
 // overlay of the window effects. They hold no model pointers: the runtime
@@ -77,6 +80,26 @@ private:
 };
 
 // Rectangles drawn over the screen for a moment (the window effects).
+// A 3-D command button: its picture fills the face, the caption lies over it,
+// the bevel sinks while it is pressed.
+class BevelButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    void setFace(const QPixmap& face) {
+        face_ = face;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap face_;
+};
+
+// The family that stands in for a font name of the old toolkit, at its size.
+QFont fontFor(const QString& name, double pointSize, bool bold);
+
 class RectOverlay : public QWidget {
 public:
     RectOverlay(const std::vector<QRect>& rects, QColor fill);
