@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The real program under Xvfb at 800x600x16: the main window appears and is
+# painted (not blank), and a click on its menu bar opens a menu whose entry
+# runs its command (File > Copyright shows the copyright box).
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A program folder of its own, so the test's database and lang.dat stay here.
+cp "$binary" "$work/tessivar"
+
+n=60
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+export DISPLAY=":$n"
+Xvfb "$DISPLAY" -screen 0 800x600x16 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$work/tessivar" >"$work/out.log" 2>&1 &
+app=$!
+
+find_window() {  # name pattern, seconds
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+window=$(find_window '^Tessivar$' 30) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+sleep 1
+import -window root "$work/shot.png"
+colours=$(convert "$work/shot.png" -format %k info:)
+echo "main window up; the screenshot holds $colours colours"
+if [ "$colours" -lt 50 ]; then echo "FAIL: the window looks blank"; exit 1; fi
+[ -f "$work/quenlo1.mdb" ] || { echo "FAIL: no database created in the program folder"; exit 1; }
+grep -q '"ENGLISH"' "$work/lang.dat" || { echo "FAIL: lang.dat not written"; exit 1; }
+
+# The File menu sits at the left of the menu bar, just inside the window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+sleep 0.5
+xdotool key c
+find_window '^Copyright notice$' 10 >/dev/null || { echo "FAIL: the menu did not run File > Copyright"; exit 1; }
+echo "File > Copyright opened its box"
