@@ -1,0 +1,225 @@
+// The modem tab's Apply: memory, the main window's serial port and modem.cfg,
+// step by step, with what stays done when a step fails; the picture buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "setup/setup_fixture.h"
+
+namespace tv::test {
+namespace {
+
+using ModemTab = SetupFixture;
+constexpr const char* kDesignLine = "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"45\",\"\"\r\n";
+
+TEST_F(ModemTab, DesignValuesApplied) {
+    auto& w = loadWindow();
+    auto& port = main->MSComm1;
+    ASSERT_FALSE(port.portOpen());  // no modem.cfg at start-up: the port was never opened
+
+    w.ApplyModemSettings();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Modem configuration has been saved");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Setup commited");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].spec.buttons, forms::BoxButtons::Ok);
+    EXPECT_EQ(modemCfg(), kDesignLine);
+
+    EXPECT_TRUE(port.portOpen());
+    EXPECT_EQ(port.commPort(), 2);
+    EXPECT_EQ(port.settings(), "19200,e,7,1");
+    EXPECT_EQ(port.handshaking(), serial::kRtsCts);
+    EXPECT_EQ(shared.gstrDialCommand, "ATDT");
+    EXPECT_EQ(shared.gstrInitString, "ATZ");
+    EXPECT_EQ(shared.gintSendCR, -1);
+    EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
+    // The fields keep what they show.
+    EXPECT_EQ(w.txtTimeOut.text(), "45");
+}
+
+TEST_F(ModemTab, AnOpenPortIsClosedAndOpenedAgainWithTheNewSettings) {
+    auto& port = main->MSComm1;
+    port.setCommPort(1);
+    port.setPortOpen(true);
+    auto& w = loadWindow();
+    w.Combo1.setText("Com 4");
+    w.Combo2.setText(" 9600 ");
+    w.Combo4.setText("XOn/XOff");
+
+    w.ApplyModemSettings();
+
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Modem configuration has been saved"});
+    EXPECT_TRUE(port.portOpen());
+    EXPECT_EQ(port.commPort(), 4);
+    EXPECT_EQ(port.settings(), "9600,e,7,1");
+    EXPECT_EQ(port.handshaking(), serial::kXonXoff);
+    EXPECT_EQ(modemCfg(), "\"4\",\"9600\",\"ATZ\",\"TONE\",\"1\",\"True\",\"45\",\"\"\r\n");
+}
+
+struct TypedCase {
+    const char* name;
+    std::function<void(setup::SetupWindow&)> type;
+    std::string line;           // modem.cfg after Apply
+    std::string dialCommand;    // gstrDialCommand after Apply (it starts as "ATDP")
+    int handshaking;            // the port's after Apply
+    std::string timeOutBox;     // txtTimeOut after Apply
+};
+
+class TypedTexts : public SetupFixture, public ::testing::WithParamInterface<TypedCase> {};
+
+// No modem.cfg at start: the port and handshaking items were never set.
+TEST_P(TypedTexts, AreTakenByTheirRules) {
+    const auto& c = GetParam();
+    shared.gstrDialCommand = "ATDP";
+    auto& w = loadWindow();
+    c.type(w);
+
+    w.ApplyModemSettings();
+
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Modem configuration has been saved"});
+    EXPECT_EQ(modemCfg(), c.line);
+    EXPECT_EQ(shared.gstrDialCommand, c.dialCommand);
+    EXPECT_EQ(main->MSComm1.handshaking(), c.handshaking);
+    EXPECT_EQ(w.txtTimeOut.text(), c.timeOutBox);
+    EXPECT_TRUE(main->MSComm1.portOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TypedTexts,
+    ::testing::Values(
+        TypedCase{"PortInCapitals", [](auto& w) { w.Combo1.setText("COM2"); },
+                  ",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDT", 2, "45"},
+        TypedCase{"HandshakingOutsideTheList", [](auto& w) { w.Combo4.setText("none"); },
+                  "\"2\",\"19200\",\"ATZ\",\"TONE\",,\"True\",\"45\",\"\"\r\n", "ATDT", 0, "45"},
+        TypedCase{"TimeOutEmptied", [](auto& w) { w.txtTimeOut.setText(""); },
+                  "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"30\",\"\"\r\n", "ATDT", 2, ""},
+        TypedCase{"TimeOutLetters", [](auto& w) { w.txtTimeOut.setText("ab"); },
+                  "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"ab\",\"\"\r\n", "ATDT", 2, "ab"},
+        TypedCase{"DialModeInLowerCase", [](auto& w) { w.Combo3.setText(" tone "); },
+                  "\"2\",\"19200\",\"ATZ\",\"tone\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDP", 2, "45"},
+        TypedCase{"PulseAndTrimmedInit",
+                  [](auto& w) {
+                      w.Combo3.setText("PULSE");
+                      w.txtInit.setText("  AT&F  ");
+                  },
+                  "\"2\",\"19200\",\"AT&F\",\"PULSE\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDP", 2, "45"},
+        TypedCase{"PrefixKeepsItsBlanks", [](auto& w) { w.txtPrefix.setText(" 9, "); },
+                  "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"45\",\" 9, \"\r\n", "ATDT", 2, "45"},
+        TypedCase{"SendCROff", [](auto& w) { w.chkCR.setValue(0); },
+                  "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"False\",\"45\",\"\"\r\n", "ATDT", 2, "45"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModemTab, HandshakingOutsideTheListKeepsTheItemReadFromTheFile) {
+    writeModemCfg("\"2\",\"19200\",\"ATZ\",\"TONE\",\"3\",\"False\",\"45\",\"\"\r\n");
+    auto& w = loadWindow();
+    w.Combo4.setText("none");
+    w.ApplyModemSettings();
+    EXPECT_EQ(shared.modem.Handshaking, "3");
+    EXPECT_EQ(main->MSComm1.handshaking(), serial::kRtsCtsXonXoff);
+    EXPECT_EQ(shared.gintSendCR, 0);
+}
+
+TEST_F(ModemTab, ABaudRateThePortRefusesLeavesTheEarlierStepsDone) {
+    writeModemCfg(kDesignLine);
+    auto& port = main->MSComm1;
+    port.setPortOpen(true);
+    shared.gstrInitString = "old";
+    auto& w = loadWindow();
+    w.Combo1.setText("Com 3");
+    w.Combo2.setText("abc");
+    w.txtInit.setText("ATX");
+
+    w.ApplyModemSettings();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
+    // Done before the failure.
+    EXPECT_EQ(shared.modem.CommPort, "3");
+    EXPECT_EQ(port.commPort(), 3);
+    EXPECT_EQ(shared.modem.BaudRate, "abc");
+    EXPECT_FALSE(port.portOpen());
+    // Not done.
+    EXPECT_EQ(port.settings(), "19200,e,7,1");
+    EXPECT_EQ(shared.modem.InitString, "ATZ");
+    EXPECT_EQ(shared.gstrInitString, "old");
+    EXPECT_EQ(modemCfg(), kDesignLine);
+}
+
+TEST_F(ModemTab, ABaudRateRefusedOnAFirstRunWritesNoFile) {
+    auto& w = loadWindow();
+    w.Combo2.setText("abc");
+    w.ApplyModemSettings();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_FALSE(modemCfgExists());
+}
+
+TEST_F(ModemTab, APortThatCannotOpenFailsAfterTheFileIsWritten) {
+    std::filesystem::remove(dir / "com2");
+    std::filesystem::create_symlink(dir / "no-such-device", dir / "com2");
+    auto& w = loadWindow();
+
+    w.ApplyModemSettings();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(modemCfg(), kDesignLine);
+    EXPECT_FALSE(main->MSComm1.portOpen());
+    EXPECT_EQ(shared.modem.TimeOut, "45");
+    EXPECT_EQ(shared.gstrDialCommand, "ATDT");
+}
+
+TEST_F(ModemTab, SpanishConfirmation) {
+    shared.gstrLanguage = "SPANISH";
+    auto& w = loadWindow();
+    w.ApplyModemSettings();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Configuración del modem ha sido guardada");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Configuración");
+}
+
+TEST_F(ModemTab, HiddenApplyButtonApplies) {
+    auto& w = loadWindow();
+    ASSERT_NE(w.SSCommand1.onClick, nullptr);
+    w.SSCommand1.onClick();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Modem configuration has been saved"});
+}
+
+TEST_F(ModemTab, ApplyPicturesPressAndReleaseWithTheLeftButtonOnly) {
+    for (const char* language : {"ENGLISH", "SPANISH"}) {
+        SCOPED_TRACE(language);
+        shared.gstrLanguage = language;
+        rt.clearRecords();
+        auto& w = loadWindow();
+        const bool english = std::string(language) == "ENGLISH";
+        forms::Picture& up = english ? w.Image3 : w.Image4;
+        forms::Picture& pressed = english ? w.Image2 : w.Image5;
+
+        // Other buttons do nothing; the picture does not move.
+        up.mouseDown(forms::MouseButton::Right, 10, 10);
+        EXPECT_TRUE(up.visible());
+        w.mouseUp(forms::MouseButton::Right, 10, 10);
+        EXPECT_TRUE(up.visible());
+        EXPECT_TRUE(rt.boxes().empty());
+
+        up.mouseDown(forms::MouseButton::Left, 10, 10);
+        EXPECT_FALSE(up.visible());
+        EXPECT_TRUE(pressed.visible());
+        EXPECT_TRUE(rt.boxes().empty());
+        // The release reaches the pressed picture wherever the pointer is.
+        w.mouseUp(forms::MouseButton::Left, 99999, 99999);
+        EXPECT_TRUE(up.visible());
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+        EXPECT_TRUE(main->MSComm1.portOpen());
+    }
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,135 @@
+#pragma once
+// The setup window over a real program folder: a temporary folder as the
+// program's folder, a database file with the fixed tables, the headless
+// runtime, the main window (not loaded: its start-up is not needed) whose
+// serial port reaches a pty through links com1 to com4, and a music player
+// that records what it was asked to play.
+//
+// Two ways in: loadWindow() builds and loads a window to act on directly;
+// openOn(tab, inside) opens it the program's way (load, tab, modal) and runs
+// `inside` while it is shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "data/modem_config.h"
+#include "data/program_folder.h"
+#include "data/schema.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/headless_runtime.h"
+#include "platform/serial/serial_port.h"
+#include "platform/sound/music_player.h"
+#include "setup/setup_state.h"
+#include "setup/setup_window.h"
+#include "support/pty.h"
+#include "support/temp_dir.h"
+
+namespace tv::test {
+
+class RecordingMusic : public sound::MusicPlayer {
+public:
+    void play(const std::filesystem::path& midiFile) override { played.push_back(midiFile); }
+    std::vector<std::filesystem::path> played;
+};
+
+class SetupFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::setProgramFolder(dir.path());
+        serial::SerialPort::setLockFolder({});  // no UUCP lock files in tests
+        for (int n = 1; n <= 4; ++n)
+            std::filesystem::create_symlink(pty.slavePath(), dir / ("com" + std::to_string(n)));
+
+        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
+        data::ensureSchema(*shared.gdbMain);
+        main = std::make_unique<app::MainWindow>(rt, shared);
+    }
+
+    void TearDown() override {
+        window.reset();
+        main.reset();
+        data::setProgramFolder({});
+    }
+
+    // ---- the database
+    void addCompany(const std::string& name, const std::string& modem, const std::string& password) {
+        auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Dynaset);
+        rs->addNew();
+        rs->setField("Paging_Co", name);
+        rs->setField("Modem_Num", modem);
+        rs->setField("Password", password);
+        rs->update();
+    }
+
+    void addPerson(const std::string& name, const std::string& pin, const std::string& company) {
+        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Dynaset);
+        rs->addNew();
+        rs->setField("Name", name);
+        rs->setField("Pin", pin);
+        rs->setField("Company", company);
+        rs->update();
+    }
+
+    // A group table with members given as {name, pin, modem number}.
+    void addGroup(const std::string& table, const std::vector<std::vector<std::string>>& members = {}) {
+        data::createGroupTable(*shared.gdbMain, table);
+        auto rs = shared.gdbMain->openRecordset(table, db::Type::Dynaset);
+        for (const auto& m : members) {
+            rs->addNew();
+            rs->setField("GroupPerson", m.at(0));
+            rs->setField("GroupPersonPin", m.at(1));
+            rs->setField("GroupModemNumber", m.at(2));
+            rs->update();
+        }
+    }
+
+    // ---- files of the program's folder
+    void writeModemCfg(const std::string& bytes) { dir.write("modem.cfg", bytes); }
+    bool modemCfgExists() const { return std::filesystem::exists(dir / "modem.cfg"); }
+    std::string modemCfg() const { return dir.read("modem.cfg"); }
+
+    // ---- the window
+    setup::SetupWindow& loadWindow() {
+        window = std::make_unique<setup::SetupWindow>(rt, shared, state, *main, &music);
+        window->load();
+        return *window;
+    }
+
+    // Opens the window the program's way on `tab`; `inside` runs while it is
+    // shown modal. Returns false when no setup window was shown.
+    bool openOn(int tab, const std::function<void(setup::SetupWindow&)>& inside = {}) {
+        bool shown = false;
+        rt.setModalHandler([&](forms::Form& form) {
+            auto* w = dynamic_cast<setup::SetupWindow*>(&form);
+            if (w == nullptr) return;
+            shown = true;
+            if (inside) inside(*w);
+        });
+        setup::openSetup(rt, shared, state, *main, &music, tab);
+        rt.setModalHandler({});
+        return shown;
+    }
+
+    std::vector<std::string> boxTexts() const {
+        std::vector<std::string> out;
+        for (const auto& b : rt.boxes()) out.push_back(b.spec.text);
+        return out;
+    }
+
+    TempDir dir;
+    PtyPair pty;
+    forms::HeadlessRuntime rt;
+    data::SharedState shared;
+    setup::SetupState state;
+    RecordingMusic music;
+    std::unique_ptr<app::MainWindow> main;
+    std::unique_ptr<setup::SetupWindow> window;
+};
+
+}  // namespace tv::test
