@@ -8,7 +8,9 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
+#include "platform/sound/fluidsynth_player.h"
 #include "resources/pictures/pictures.h"
+#include "setup/setup_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,7 +21,12 @@ int main(int argc, char** argv) {
     runtime.setPictureProvider(tv::res::paintPicture);
 
     tv::data::SharedState shared;
+    tv::setup::SetupState setupState;
+    tv::sound::FluidSynthPlayer music;
     tv::app::MainWindow mainWindow(runtime, shared);
+    mainWindow.setSetupOpener([&](int tab) {
+        tv::setup::openSetup(runtime, shared, setupState, mainWindow, &music, tab);
+    });
     tv::app::DisplayCheck displayCheck(runtime, [&] { mainWindow.show(); });
     displayCheck.show();
     return runtime.exec();

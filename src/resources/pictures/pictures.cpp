@@ -112,13 +112,19 @@ QPixmap pictureButton(int w, int h, Icon icon, const QString& word, bool pressed
     QPainter g(&p);
     bevel(g, QRect(0, 0, w - 1, h - 1), pressed);
     const int shift = pressed ? 1 : 0;
-    const int wordHeight = 12;
-    drawIcon(g, icon, QRectF(4 + shift, 3 + shift, w - 8, h - wordHeight - 6));
     QFont f("Sans Serif");
     f.setPixelSize(10);
     f.setBold(true);
     g.setFont(f);
     g.setPen(kNavy);
+    if (w > 2 * h) {
+        // A wide, low button: the icon beside its word.
+        drawIcon(g, icon, QRectF(4 + shift, 3 + shift, h - 6, h - 6));
+        g.drawText(QRect(h + shift, shift, w - h - 4, h), Qt::AlignVCenter | Qt::AlignLeft, word);
+        return p;
+    }
+    const int wordHeight = 12;
+    drawIcon(g, icon, QRectF(4 + shift, 3 + shift, w - 8, h - wordHeight - 6));
     g.drawText(QRect(shift, h - wordHeight - 3 + shift, w, wordHeight), Qt::AlignCenter, word);
     return p;
 }
@@ -269,10 +275,10 @@ QPixmap paintPicture(const std::string& key) {
         {"cancel_en_down", {px(765), px(690), Icon::Cancel, "Cancel", true}},
         {"cancel_es_up", {px(840), px(765), Icon::Cancel, "Cancelar", false}},
         {"cancel_es_down", {px(795), px(735), Icon::Cancel, "Cancelar", true}},
-        {"apply_en_up", {56, 48, Icon::Apply, "Apply", false}},
-        {"apply_en_down", {56, 48, Icon::Apply, "Apply", true}},
-        {"apply_es_up", {56, 48, Icon::Apply, "Aplicar", false}},
-        {"apply_es_down", {56, 48, Icon::Apply, "Aplicar", true}},
+        {"apply_en_up", {px(1215), px(495), Icon::Apply, "Apply", false}},
+        {"apply_en_down", {px(1215), px(495), Icon::Apply, "Apply", true}},
+        {"apply_es_up", {px(1215), px(495), Icon::Apply, "Aplicar", false}},
+        {"apply_es_down", {px(1215), px(495), Icon::Apply, "Aplicar", true}},
     };
     if (auto it = buttons.find(key); it != buttons.end()) {
         const Spec& s = it->second;
