@@ -1,5 +1,6 @@
 #include "platform/sound/fluidsynth_player.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -14,14 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The music reports nothing; FluidSynth would otherwise print its errors
-// (no device, bad file) to the terminal.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// The music reports nothing; FluidSynth, and ALSA under its driver, would
+// otherwise print their errors (no sound card, bad file) to the terminal.
 void silenceFluidSynth() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
             fluid_set_log_function(level, nullptr, nullptr);
         }
+        snd_lib_error_set_handler(quietAlsa);
     });
 }
 
