@@ -1,0 +1,502 @@
+// The persons tab, and the data-entry mode it shares with the companies tab.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "setup_fixture.h"
+
+namespace tv::setup {
+namespace {
+
+using forms::Answer;
+using forms::BoxButtons;
+using forms::BoxIcon;
+using forms::MessageBoxSpec;
+using Row = std::vector<std::string>;
+
+class PersonsTab : public test::SetupFixture {
+protected:
+    void SetUp() override {
+        SetupFixture::SetUp();
+        addCompany("Skytel", "5551234", "SKY");
+        addCompany("Metro", "5559876", "MET");
+    }
+
+    void addPersons(const std::vector<std::string>& names) {
+        for (const auto& n : names) addPerson(n, "pin-" + n, "Skytel");
+    }
+
+    SetupWindow& open() {
+        auto& w = loadWindow();
+        w.SSTab1.setCurrentTab(1);
+        rt.clearRecords();
+        return w;
+    }
+
+    Row shown() const { return {window->txtName.text(), window->txtUnit.text(), window->cboCompany.text()}; }
+
+    std::vector<Row> persons() {
+        std::vector<Row> out;
+        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Table);
+        for (; !rs->eof(); rs->moveNext())
+            out.push_back({*rs->field("Name"), *rs->field("Pin"), *rs->field("Company")});
+        return out;
+    }
+
+    std::vector<std::string> members(const std::string& group) {
+        std::vector<std::string> out;
+        auto rs = shared.gdbMain->openRecordset(group, db::Type::Table);
+        for (; !rs->eof(); rs->moveNext()) out.push_back(*rs->field("GroupPerson"));
+        return out;
+    }
+
+    void answerQuestions(Answer answer) {
+        rt.setResponder([answer](const MessageBoxSpec& s) { return s.buttons == BoxButtons::YesNo ? answer : Answer::Ok; });
+    }
+
+    void typeNewPerson(const std::string& name, const std::string& unit, const std::string& company) {
+        auto& w = *window;
+        w.cmdNew.click();
+        w.txtName.typeText(name);
+        w.txtUnit.typeText(unit);
+        if (!company.empty()) w.cboCompany.choose(indexOf(company));
+    }
+
+    int indexOf(const std::string& company) const {
+        const auto& items = window->cboCompany.items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i] == company) return static_cast<int>(i);
+        return -1;
+    }
+
+    // A click on a button of another tab: the operator turns to it and back.
+    void clickOnTab(int tab, forms::Command3D& button) {
+        window->SSTab1.selectTab(tab);
+        button.click();
+        window->SSTab1.selectTab(1);
+    }
+
+    // Enabled: New, Edit, Save, Search, Count, Delete, then the three boxes.
+    std::vector<bool> enabledStates() const {
+        const auto& w = *window;
+        return {w.cmdNew.enabled(),   w.cmdEdit.enabled(),   w.cmdSave.enabled(), w.cmdSearch.enabled(),
+                w.cmdCount.enabled(), w.cmdDelete.enabled(), w.txtName.enabled(), w.txtUnit.enabled(),
+                w.cboCompany.enabled()};
+    }
+    static std::vector<bool> viewState() { return {true, true, false, true, true, true, false, false, false}; }
+};
+
+// ---- the mode shared by both tabs ----------------------------------------------
+
+TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
+    addPersons({"Ana", "Bruno"});
+    addCompany("Zeta", "5550000", "ZET");
+    using Command = void (SetupWindow::*)();
+    const struct {
+        Command enter;  // sets the mode
+        Command press;
+        std::string box;  // "" for none
+    } cases[] = {
+        {&SetupWindow::NewPerson, &SetupWindow::NextPerson, "You are currently adding an user, finish first"},
+        {&SetupWindow::EditPerson, &SetupWindow::PreviousPerson, "You are currently editing an user, finish first"},
+        {&SetupWindow::NewPerson, &SetupWindow::CountPersons, "You are currently adding an user, finish first"},
+        {&SetupWindow::EditPerson, &SetupWindow::CountPersons, "You are currently editing an user, finish first"},
+        {&SetupWindow::NewPagingCompany, &SetupWindow::NextPagingCompany,
+         "You are currently adding a paging company, finish first"},
+        {&SetupWindow::EditPagingCompany, &SetupWindow::NextPagingCompany,
+         "You are currently editing a paging company, finish first"},
+        {&SetupWindow::EditPagingCompany, &SetupWindow::PreviousPagingCompany,
+         "You are currently editing an company, finish first"},
+        {&SetupWindow::NewPagingCompany, &SetupWindow::CountPagingCompanies,
+         "You are currently adding a company, finish first"},
+        {&SetupWindow::EditPagingCompany, &SetupWindow::CountPagingCompanies,
+         "You are currently editing an company, finish first"},
+        // A mode of the other tab: neither a move nor a box.
+        {&SetupWindow::NewPagingCompany, &SetupWindow::NextPerson, ""},
+        {&SetupWindow::EditPagingCompany, &SetupWindow::CountPersons, ""},
+        {&SetupWindow::NewPerson, &SetupWindow::NextPagingCompany, ""},
+        {&SetupWindow::EditPerson, &SetupWindow::CountPagingCompanies, ""},
+    };
+    for (const auto& c : cases) {
+        auto& w = open();
+        const Row person = shown();
+        const std::string company = w.txtPaging.text();
+        (w.*c.enter)();
+        const std::string mode = w.gstrEditMode();
+        (w.*c.press)();
+        SCOPED_TRACE(mode + " then " + c.box);
+        if (c.box.empty()) {
+            EXPECT_TRUE(rt.boxes().empty());
+        } else {
+            ASSERT_EQ(rt.boxes().size(), 1u);
+            EXPECT_EQ(rt.boxes()[0].spec.text, c.box);
+            EXPECT_EQ(rt.boxes()[0].spec.title, "Careful");
+            EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Exclamation);
+        }
+        EXPECT_EQ(w.gstrEditMode(), mode);
+        // Nothing moved: after New the boxes are empty, so compare the sets.
+        EXPECT_EQ(*shared.grsPersons->field("Name"), "Ana");
+        EXPECT_EQ(*shared.grsPaging->field("Paging_Co"), "Skytel");
+    }
+}
+
+TEST_F(PersonsTab, SaveInACompanyModeChecksTheBoxesThenWritesNothing) {
+    addPersons({"Ana"});
+    auto& w = open();
+    typeNewPerson("Dora", "77", "Metro");
+    clickOnTab(2, w.cmdNewP);  // the mode becomes "ADDP"
+    w.cmdSave.click();
+    EXPECT_TRUE(rt.boxes().empty());
+    EXPECT_EQ(persons().size(), 1u);
+    EXPECT_EQ(w.gstrEditMode(), "ADDP");
+
+    // The name check still runs.
+    w.txtName.setText("");
+    w.cmdSave.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Please type the person's name");
+}
+
+TEST_F(PersonsTab, CancelEndsEitherTabsEntry) {
+    addPersons({"Ana", "Bruno"});
+    auto& w = open();
+    w.NextPerson();
+    clickOnTab(2, w.cmdNewP);
+    w.cmdNew.click();  // the boxes now show nothing
+    w.cmdCancel.click();
+    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(shown(), (Row{"Bruno", "pin-Bruno", "Skytel"}));
+    EXPECT_EQ(enabledStates(), viewState());
+}
+
+// ---- browsing ------------------------------------------------------------------
+
+TEST_F(PersonsTab, BrowsingStopsAtBothEnds) {
+    addPersons({"Ana", "Bruno", "Carla"});
+    auto& w = open();
+    EXPECT_EQ(shown()[0], "Ana");
+    w.SSCommand8.click();  // "<" on the first
+    EXPECT_EQ(shown()[0], "Ana");
+    for (const char* expected : {"Bruno", "Carla", "Carla"}) {
+        w.SSCommand7.click();
+        EXPECT_EQ(shown()[0], expected);
+    }
+    w.SSCommand8.click();
+    EXPECT_EQ(shown()[0], "Bruno");
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
+TEST_F(PersonsTab, BrowsingAnEmptyTableDoesNothing) {
+    auto& w = open();
+    w.NextPerson();
+    w.PreviousPerson();
+    w.CancelPersonEdit();
+    EXPECT_EQ(shown(), (Row{"", "", "Available Companies"}));
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
+// ---- new, edit, save -------------------------------------------------------------
+
+TEST_F(PersonsTab, NewAndEditOpenTheEntryState) {
+    addPersons({"Ana"});
+    auto& w = open();
+    w.cmdNew.click();
+    EXPECT_EQ(w.gstrEditMode(), "ADD");
+    EXPECT_EQ(shown(), (Row{"", "", "Available Companies"}));
+    EXPECT_EQ(enabledStates(), (std::vector<bool>{true, false, true, false, false, false, true, true, true}));
+    EXPECT_EQ(*shared.grsPersons->field("Name"), "Ana");  // the browse position stays
+
+    w.cmdCancel.click();
+    w.cmdEdit.click();
+    EXPECT_EQ(w.gstrEditMode(), "EDIT");
+    EXPECT_EQ(shown(), (Row{"Ana", "pin-Ana", "Skytel"}));
+    EXPECT_EQ(enabledStates(), (std::vector<bool>{false, false, true, false, false, false, true, true, true}));
+}
+
+TEST_F(PersonsTab, SaveChecksInOrder) {
+    addPersons({"Ana"});
+    const struct {
+        std::string name, unit, company;
+        std::string message;
+        const char* focus;
+    } cases[] = {
+        {"", "", "", "Please type the person's name", "txtName"},
+        {"", "12", "Metro", "Please type the person's name", "txtName"},
+        {" ", "", "Metro", "Please type the person's unit number", "txtUnit"},
+        {"Dora", "12", "", "You have to select the Paging Company", "cboCompany"},
+    };
+    for (const auto& c : cases) {
+        auto& w = open();
+        typeNewPerson(c.name, c.unit, c.company);
+        w.cmdSave.click();
+        ASSERT_EQ(rt.boxes().size(), 1u) << c.message;
+        EXPECT_EQ(rt.boxes()[0].spec.text, c.message);
+        EXPECT_EQ(rt.boxes()[0].spec.title, "Be careful");
+        EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+        ASSERT_NE(w.activeControl(), nullptr);
+        EXPECT_EQ(w.activeControl()->name(), c.focus);
+        EXPECT_EQ(w.gstrEditMode(), "ADD");
+        EXPECT_TRUE(w.cmdSave.enabled());
+        EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
+        EXPECT_EQ(persons().size(), 1u);
+    }
+}
+
+TEST_F(PersonsTab, SavingANewPersonStoresItAndRefreshesEveryList) {
+    addPersons({"Ana", "Bruno"});
+    auto& w = open();
+    w.List2.addItem("a member on show");
+    typeNewPerson(" Dora ", " 77 ", "Metro");
+    w.cmdSave.click();
+
+    // Name and unit as typed, blanks kept.
+    EXPECT_EQ(persons().back(), (Row{" Dora ", " 77 ", "Metro"}));
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, " Dora  was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Record successfully commited");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Exclamation);
+    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(enabledStates(), viewState());
+    EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
+
+    EXPECT_EQ(main->cboPersons.items(), (std::vector<std::string>{" Dora ", "Ana", "Bruno"}));
+    EXPECT_EQ(main->cboPersons.text(), "User List");
+    EXPECT_EQ(w.List1.itemCount(), 3);
+    EXPECT_EQ(w.List2.itemCount(), 0);
+
+    // The new person is current and last.
+    EXPECT_EQ(*shared.grsPersons->field("Name"), " Dora ");
+    w.NextPerson();
+    EXPECT_EQ(shown()[0], " Dora ");
+}
+
+TEST_F(PersonsTab, EditingKeepsTheEditedPersonCurrent) {
+    addPersons({"Ana", "Bruno", "Carla"});
+    auto& w = open();
+    w.NextPerson();
+    w.cmdEdit.click();
+    w.txtUnit.setText("999");
+    w.cboCompany.setText("  Metro ");  // typed, not picked: editing needs no pick
+    w.cmdSave.click();
+
+    EXPECT_EQ(persons()[1], (Row{"Bruno", "999", "Metro"}));
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Changes to Bruno were commited in your database.");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Changes successfully commited");
+    EXPECT_EQ(w.cboCompany.text(), "  Metro ");  // the boxes keep what was typed
+    EXPECT_EQ(*shared.grsPersons->field("Name"), "Bruno");
+    w.NextPerson();
+    EXPECT_EQ(shown()[0], "Carla");
+}
+
+TEST_F(PersonsTab, AFailingSaveRollsBackAndKeepsTheEntry) {
+    // A file whose Persons table limits names, as the database may.
+    shared.gdbMain->dropTable("Persons");
+    shared.gdbMain->createTable({"Persons", {{"Name", 10}, {"Pin", 0}, {"Company", 0}}, {}});
+    auto& w = open();
+    typeNewPerson("A name longer than ten", "1", "Metro");
+    w.cmdSave.click();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
+    EXPECT_TRUE(persons().empty());
+    EXPECT_EQ(w.gstrEditMode(), "ADD");
+    EXPECT_TRUE(w.cmdSave.enabled());
+    EXPECT_EQ(w.txtName.text(), "A name longer than ten");
+    EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
+
+    // Corrected, it saves, and the row is committed: another connection sees it.
+    w.txtName.setText("Short");
+    w.cmdSave.click();
+    EXPECT_EQ(rt.boxes().back().spec.text, "Short was included in your database.");
+    auto other = db::Database::open(dir / "quenlo1.mdb");
+    EXPECT_EQ(other->openRecordset("Persons")->recordCount(), 1);
+}
+
+TEST_F(PersonsTab, EditingWithNobodyShownFailsWithTheEngineDescription) {
+    auto& w = open();
+    w.cmdEdit.click();
+    w.txtName.typeText("Nobody");
+    w.txtUnit.typeText("1");
+    w.cmdSave.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
+    EXPECT_EQ(w.gstrEditMode(), "EDIT");
+    EXPECT_TRUE(persons().empty());
+}
+
+// ---- delete ----------------------------------------------------------------------
+
+struct DeleteCase {
+    int position;  // 0 the first
+    std::string deleted, shownAfter;
+};
+
+class PersonsDelete : public PersonsTab, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(PersonsDelete, ShowsTheNeighbourAndLeavesEveryGroup) {
+    const auto& c = GetParam();
+    addPersons({"Ana", "Bruno", "Carla"});
+    addGroup("GROUPSales", {{c.deleted, "1", "5551234"}, {"Zed", "2", "5551234"}});
+    addGroup("GROUPAdmin", {{c.deleted, "1", "5551234"}});
+    auto& w = open();
+    for (int i = 0; i < c.position; ++i) w.NextPerson();
+    w.cmdDelete.click();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Are you sure you want to delete " + c.deleted + "'s record from the database?");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes()[0].spec.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(rt.boxes()[0].spec.defaultButton, 0);
+    EXPECT_EQ(shared.gstrDeletedPerson, c.deleted);
+    EXPECT_EQ(shown()[0], c.shownAfter);
+    EXPECT_EQ(*shared.grsPersons->field("Name"), c.shownAfter);
+    EXPECT_EQ(persons().size(), 2u);
+    EXPECT_EQ(main->cboPersons.itemCount(), 2);
+    EXPECT_EQ(w.List1.itemCount(), 2);
+    EXPECT_EQ(members("GROUPSales"), (std::vector<std::string>{"Zed"}));
+    EXPECT_TRUE(members("GROUPAdmin").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMiddleLast, PersonsDelete,
+                         ::testing::Values(DeleteCase{0, "Ana", "Bruno"}, DeleteCase{1, "Bruno", "Ana"},
+                                           DeleteCase{2, "Carla", "Bruno"}));
+
+TEST_F(PersonsTab, DeletingTheOnlyPersonEmptiesEveryList) {
+    addPersons({"O'Neil"});
+    addGroup("GROUPSales", {{"O'Neil", "1", "5551234"}});
+    auto& w = open();
+    main->cboPersons.addItem("O'Neil");
+    w.cmdDelete.click();
+
+    EXPECT_EQ(rt.boxes().size(), 1u);  // the question alone
+    EXPECT_TRUE(persons().empty());
+    EXPECT_EQ(shown(), (Row{"", "", "Available Companies"}));
+    EXPECT_EQ(w.List1.itemCount(), 0);
+    EXPECT_EQ(w.List2.itemCount(), 0);
+    EXPECT_EQ(main->cboPersons.itemCount(), 0);
+    EXPECT_EQ(main->cboPersons.text(), "User List");
+    EXPECT_TRUE(members("GROUPSales").empty());
+
+    // Nobody is left to delete.
+    rt.clearRecords();
+    w.cmdDelete.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "There is nobody to delete");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar v1.1");
+}
+
+TEST_F(PersonsTab, AnsweringNoDeletesNothing) {
+    addPersons({"Ana"});
+    addGroup("GROUPSales", {{"Ana", "1", "5551234"}});
+    auto& w = open();
+    answerQuestions(Answer::No);
+    w.cmdDelete.click();
+    EXPECT_EQ(persons().size(), 1u);
+    EXPECT_EQ(members("GROUPSales"), (std::vector<std::string>{"Ana"}));
+    EXPECT_EQ(shown()[0], "Ana");
+}
+
+// ---- count and search -------------------------------------------------------------
+
+struct CountCase {
+    int rows;
+    std::string language, text, title;
+};
+
+class PersonsCount : public PersonsTab, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(PersonsCount, TellsTheTrueNumberAndKeepsThePersonShown) {
+    const auto& c = GetParam();
+    shared.gstrLanguage = c.language;
+    shared.gdbMain->beginTrans();
+    {
+        auto rs = shared.gdbMain->openRecordset("Persons");
+        for (int i = 0; i < c.rows; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "P%06d", i);  // in order, so the sorted lists fill fast
+            rs->addNew();
+            rs->setField("Name", name);
+            rs->setField("Pin", "1");
+            rs->setField("Company", "Skytel");
+            rs->update();
+        }
+    }
+    shared.gdbMain->commitTrans();
+    auto& w = open();
+    if (c.rows > 1) w.NextPerson();
+    const Row before = shown();
+    w.cmdCount.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, c.text);
+    EXPECT_EQ(rt.boxes()[0].spec.title, c.title);
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Information);
+    EXPECT_EQ(shown(), before);
+    if (c.rows > 1) {
+        w.NextPerson();
+        EXPECT_EQ(shown()[0], "P000002");  // the position came back
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PersonsCount,
+    ::testing::Values(CountCase{0, "ENGLISH", "There are no records in your database", "Tessivar 1.1"},
+                      CountCase{0, "SPANISH", "No encontré récords en su base de datos", "Tessivar 1.1"},
+                      CountCase{3, "ENGLISH", "There are  3 records in your database", "For your information"},
+                      CountCase{3, "SPANISH", "Hay un total de  3 récords en su base de datos", "Para su información"},
+                      // Past the largest 16-bit number.
+                      CountCase{40000, "ENGLISH", "There are  40000 records in your database",
+                                "For your information"}));
+
+TEST_F(PersonsTab, SearchFindsByBeginningAsData) {
+    addPersons({"Ana", "O'Brien", "100% Sure", "Bruno", "bruna"});
+    const struct {
+        std::optional<std::string> typed;  // nullopt: Cancel
+        std::string found;                 // "" for the not-found box, "-" for nothing at all
+    } cases[] = {
+        {"bru", "Bruno"},      // letter case aside, the first in browse order
+        {"O'B", "O'Brien"},    // an apostrophe is a character like any other
+        {"100%", "100% Sure"},
+        {"1%", ""},            // a pattern character matches only itself
+        {"_na", ""},
+        {" Ana", ""},          // blanks are kept
+        {"   ", "-"},
+        {"", "-"},
+        {std::nullopt, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.value_or("<cancel>"));
+        auto& w = open();
+        w.NextPerson();  // show O'Brien
+        rt.setInputResponder([&](const forms::InputBoxSpec& spec) {
+            EXPECT_EQ(spec.prompt, "Please enter the person's name you want to search");
+            EXPECT_EQ(spec.title, "Searching Person");
+            return c.typed;
+        });
+        w.cmdSearch.click();
+        ASSERT_EQ(rt.inputBoxes().size(), 1u);
+        if (c.found == "-") {
+            EXPECT_TRUE(rt.boxes().empty());
+            EXPECT_EQ(shown()[0], "O'Brien");
+        } else if (c.found.empty()) {
+            ASSERT_EQ(rt.boxes().size(), 1u);
+            EXPECT_EQ(rt.boxes()[0].spec.text, "There is nobody with the " + *c.typed + " name in the database");
+            EXPECT_EQ(rt.boxes()[0].spec.title, "Person not found");
+            EXPECT_EQ(shown()[0], "O'Brien");
+        } else {
+            EXPECT_TRUE(rt.boxes().empty());
+            EXPECT_EQ(shown()[0], c.found);
+            EXPECT_EQ(*shared.grsPersons->field("Name"), c.found);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::setup
