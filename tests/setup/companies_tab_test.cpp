@@ -1,0 +1,420 @@
+// The paging companies tab.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "setup_fixture.h"
+
+namespace tv::setup {
+namespace {
+
+using forms::Answer;
+using forms::BoxButtons;
+using forms::BoxIcon;
+using forms::MessageBoxSpec;
+using Row = std::vector<std::string>;
+
+class CompaniesTab : public test::SetupFixture {
+protected:
+    void addCompanies(const std::vector<std::string>& names) {
+        for (const auto& n : names) addCompany(n, "tel-" + n, "pw-" + n);
+    }
+
+    SetupWindow& open() {
+        auto& w = loadWindow();
+        w.SSTab1.setCurrentTab(2);
+        rt.clearRecords();
+        return w;
+    }
+
+    Row shown() const { return {window->txtPaging.text(), window->txtPhone.text(), window->txtPassword.text()}; }
+    std::string current() const { return shared.grsPaging->field("Paging_Co").value_or("<null>"); }
+
+    std::vector<Row> companies() {
+        std::vector<Row> out;
+        auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Table);
+        for (; !rs->eof(); rs->moveNext())
+            out.push_back({*rs->field("Paging_Co"), *rs->field("Modem_Num"), *rs->field("Password")});
+        return out;
+    }
+
+    void answerQuestions(Answer answer) {
+        rt.setResponder([answer](const MessageBoxSpec& s) { return s.buttons == BoxButtons::YesNo ? answer : Answer::Ok; });
+    }
+
+    void typeEntry(const std::string& name, const std::string& phone, const std::string& password) {
+        auto& w = *window;
+        w.txtPaging.setText(name);
+        w.txtPhone.setText(phone);
+        w.txtPassword.setText(password);
+    }
+
+    // Enabled: Save, New, Edit, Search, Count, Delete, then the three boxes.
+    std::vector<bool> enabledStates() const {
+        const auto& w = *window;
+        return {w.cmdSaveP.enabled(),   w.cmdNewP.enabled(),    w.cmdEditP.enabled(),  w.cmdSearchP.enabled(),
+                w.cmdCountP.enabled(),  w.cmdDeleteP.enabled(), w.txtPaging.enabled(), w.txtPhone.enabled(),
+                w.txtPassword.enabled()};
+    }
+    static std::vector<bool> viewState() { return {false, true, true, true, true, true, false, false, false}; }
+};
+
+// ---- browsing ------------------------------------------------------------------
+
+TEST_F(CompaniesTab, BrowsingStopsAtBothEndsAndShowsFieldsAsStored) {
+    addCompanies({"Alpha", " Beta ", "Gamma"});
+    auto& w = open();
+    EXPECT_EQ(shown(), (Row{"Alpha", "tel-Alpha", "pw-Alpha"}));
+    w.SSCommand4.click();  // "<" on the first
+    EXPECT_EQ(current(), "Alpha");
+    w.SSCommand5.click();
+    EXPECT_EQ(shown(), (Row{" Beta ", "tel- Beta ", "pw- Beta "}));  // not trimmed
+    w.SSCommand5.click();
+    w.SSCommand5.click();  // ">" on the last
+    EXPECT_EQ(shown()[0], "Gamma");
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
+TEST_F(CompaniesTab, BrowsingAnEmptyTableDoesNothing) {
+    auto& w = open();
+    w.NextPagingCompany();
+    w.PreviousPagingCompany();
+    w.CancelPagingCompanyEdit();
+    EXPECT_EQ(shown(), (Row{"", "", ""}));
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
+// ---- new, edit, cancel, save -----------------------------------------------------
+
+TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
+    addCompanies({"Alpha", "Beta"});
+    auto& w = open();
+    w.NextPagingCompany();
+    w.cmdNewP.click();
+    EXPECT_EQ(w.gstrEditMode(), "ADDP");
+    EXPECT_EQ(shown(), (Row{"", "", "A"}));  // no settings file: the built-in letter
+    EXPECT_EQ(enabledStates(), (std::vector<bool>{true, true, false, false, false, false, true, true, true}));
+    EXPECT_EQ(current(), "Beta");  // the browse set is not touched
+
+    // From the settings file, read afresh at each New.
+    dir.write("tessivar.ini", "DefaultCompanyPassword=Q\r\n");
+    typeEntry("typed", "typed", "typed");
+    w.cmdNewP.click();
+    EXPECT_EQ(shown(), (Row{"", "", "Q"}));
+
+    // Cancel shows again the company shown before New.
+    w.SSCommand3.click();
+    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(shown()[0], "Beta");
+    EXPECT_EQ(enabledStates(), viewState());
+}
+
+TEST_F(CompaniesTab, EditKeepsTheTextsAndTurnsNewOff) {
+    addCompanies({"Alpha"});
+    auto& w = open();
+    w.cmdEditP.click();
+    EXPECT_EQ(w.gstrEditMode(), "EDITP");
+    EXPECT_EQ(shown(), (Row{"Alpha", "tel-Alpha", "pw-Alpha"}));
+    EXPECT_EQ(enabledStates(), (std::vector<bool>{true, false, false, false, false, false, true, true, true}));
+}
+
+TEST_F(CompaniesTab, SaveChecksInOrder) {
+    const struct {
+        std::string name, phone, password;
+        std::string message;
+        const char* focus;
+    } cases[] = {
+        {"", "", "", "Please type the company name", "txtPaging"},
+        {"", "1", "P", "Please type the company name", "txtPaging"},
+        {"Co", "", "", "Please type the company's modem phone number", "txtPhone"},
+        {"Co", "1", "", "You must supply a password to login to the Paging Company", "txtPassword"},
+    };
+    for (const auto& c : cases) {
+        auto& w = open();
+        w.cmdNewP.click();
+        typeEntry(c.name, c.phone, c.password);
+        w.cmdSaveP.click();
+        ASSERT_EQ(rt.boxes().size(), 1u) << c.message;
+        EXPECT_EQ(rt.boxes()[0].spec.text, c.message);
+        EXPECT_EQ(rt.boxes()[0].spec.title, "Be careful");
+        EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+        ASSERT_NE(w.activeControl(), nullptr);
+        EXPECT_EQ(w.activeControl()->name(), c.focus);
+        EXPECT_EQ(w.gstrEditMode(), "ADDP");
+        EXPECT_TRUE(companies().empty());
+    }
+}
+
+TEST_F(CompaniesTab, SavingANewCompanyMakesItCurrentAndLast) {
+    addCompanies({"Alpha", "Gamma"});
+    auto& w = open();
+    w.cboCompany.setText("typed on the persons tab");
+    w.cmdNewP.click();
+    typeEntry("   ", " 555 ", " pw ");  // blanks are text, stored as typed
+    w.cmdSaveP.click();
+
+    EXPECT_EQ(companies().back(), (Row{"   ", " 555 ", " pw "}));
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "    was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Record successfully commited");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Exclamation);
+    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(enabledStates(), viewState());
+    EXPECT_EQ(shown(), (Row{"   ", " 555 ", " pw "}));
+    EXPECT_EQ(current(), "   ");
+    w.NextPagingCompany();
+    EXPECT_EQ(current(), "   ");
+
+    // The persons tab's list now offers it; the text there stays.
+    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"   ", "Alpha", "Gamma"}));
+    EXPECT_EQ(w.cboCompany.text(), "typed on the persons tab");
+}
+
+TEST_F(CompaniesTab, SavingAChangeKeepsTheCompanyCurrent) {
+    addCompanies({"Alpha", "Beta", "Gamma"});
+    auto& w = open();
+    w.NextPagingCompany();
+    w.cmdEditP.click();
+    w.txtPhone.setText("999");
+    w.cmdSaveP.click();
+    EXPECT_EQ(companies()[1], (Row{"Beta", "999", "pw-Beta"}));
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Changes to Beta were commited in your database.");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Changes successfully commited");
+    w.NextPagingCompany();
+    EXPECT_EQ(current(), "Gamma");
+}
+
+TEST_F(CompaniesTab, SaveInAPersonsModeWritesNothing) {
+    addCompanies({"Alpha"});
+    auto& w = open();
+    w.cmdNewP.click();
+    typeEntry("Delta", "1", "P");
+    w.NewPerson();  // the persons tab takes the mode
+    w.cmdSaveP.click();
+    EXPECT_TRUE(rt.boxes().empty());
+    EXPECT_EQ(companies().size(), 1u);
+    EXPECT_EQ(w.gstrEditMode(), "ADD");
+}
+
+TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
+    addCompanies({"Alpha"});
+    auto& w = open();
+    w.cmdNewP.click();
+    typeEntry("ALPHA", "1", "P");  // the name is taken, letter case aside
+    w.cmdSaveP.click();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
+    EXPECT_EQ(companies().size(), 1u);
+    EXPECT_EQ(w.gstrEditMode(), "ADDP");
+    EXPECT_TRUE(w.cmdSaveP.enabled());
+    EXPECT_EQ(shown(), (Row{"ALPHA", "1", "P"}));
+
+    // Cancel shows the stored company, not the refused entry.
+    w.SSCommand3.click();
+    EXPECT_EQ(shown()[0], "Alpha");
+
+    // Corrected, it saves, and the row is committed: another connection sees it.
+    w.cmdNewP.click();
+    typeEntry("Beta", "1", "P");
+    w.cmdSaveP.click();
+    EXPECT_EQ(rt.boxes().back().spec.text, "Beta was included in your database.");
+    auto other = db::Database::open(dir / "quenlo1.mdb");
+    EXPECT_EQ(other->openRecordset("Paging")->recordCount(), 2);
+}
+
+TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
+    auto& w = open();
+    w.cmdEditP.click();
+    typeEntry("Delta", "1", "P");
+    w.cmdSaveP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
+    EXPECT_TRUE(companies().empty());
+    EXPECT_EQ(w.gstrEditMode(), "EDITP");
+    EXPECT_TRUE(w.cmdSaveP.enabled());
+}
+
+// ---- delete ----------------------------------------------------------------------
+
+struct DeleteCase {
+    int position;  // 0 the first
+    std::string deleted, shownAfter;
+};
+
+class CompaniesDelete : public CompaniesTab, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(CompaniesDelete, ShowsTheNeighbour) {
+    const auto& c = GetParam();
+    addCompanies({"Alpha", "Beta", "Gamma"});
+    auto& w = open();
+    for (int i = 0; i < c.position; ++i) w.NextPagingCompany();
+    w.cmdDeleteP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Are you sure you want to delete " + c.deleted + "'s record from the database?");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Question);
+    EXPECT_EQ(rt.boxes()[0].spec.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(rt.boxes()[0].spec.defaultButton, 0);
+    EXPECT_EQ(shown()[0], c.shownAfter);
+    EXPECT_EQ(current(), c.shownAfter);
+    EXPECT_EQ(companies().size(), 2u);
+    EXPECT_EQ(w.cboCompany.itemCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMiddleLast, CompaniesDelete,
+                         ::testing::Values(DeleteCase{0, "Alpha", "Beta"}, DeleteCase{1, "Beta", "Alpha"},
+                                           DeleteCase{2, "Gamma", "Beta"}));
+
+TEST_F(CompaniesTab, DeleteOfACompanyThatPersonsNameIsRefused) {
+    addCompany(" Skytel ", "5551234", "SKY");
+    addCompanies({"Metro"});
+    addPerson("Ana", "1", " Skytel ");
+    auto& w = open();
+    w.cboCompany.removeItem(w.cboCompany.itemCount() - 1);  // to see that the list is not refilled
+    w.cmdDeleteP.click();
+
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_EQ(rt.boxes()[1].spec.text,
+              "You can not delete this company because there are users in your database that belong to Skytel");
+    EXPECT_EQ(rt.boxes()[1].spec.title, "Delete not allowed");
+    EXPECT_EQ(rt.boxes()[1].spec.icon, BoxIcon::Critical);
+    EXPECT_EQ(companies().size(), 2u);
+    EXPECT_EQ(current(), " Skytel ");
+    EXPECT_EQ(shown()[0], " Skytel ");
+    EXPECT_EQ(w.cboCompany.itemCount(), 1);
+}
+
+TEST_F(CompaniesTab, DeletingTheOnlyCompanyEmptiesTheBoxesAndLeavesTheList) {
+    addCompanies({"Alpha"});
+    auto& w = open();
+    w.cmdDeleteP.click();
+    EXPECT_EQ(rt.boxes().size(), 1u);  // the question alone
+    EXPECT_TRUE(companies().empty());
+    EXPECT_EQ(shown(), (Row{"", "", ""}));
+    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"Alpha"}));
+
+    rt.clearRecords();
+    w.cmdDeleteP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "There is not any Paging Company to delete");
+    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
+}
+
+TEST_F(CompaniesTab, AnsweringNoStillRefillsTheCompanyList) {
+    addCompanies({"Alpha"});
+    auto& w = open();
+    addCompany("Added elsewhere", "1", "P");
+    answerQuestions(Answer::No);
+    w.cmdDeleteP.click();
+    EXPECT_EQ(companies().size(), 2u);
+    EXPECT_EQ(current(), "Alpha");
+    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"Added elsewhere", "Alpha"}));
+}
+
+// ---- count and search -------------------------------------------------------------
+
+struct CountCase {
+    int rows;
+    std::string language, text, title;
+};
+
+class CompaniesCount : public CompaniesTab, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CompaniesCount, TellsTheTrueNumberAndKeepsTheCompanyShown) {
+    const auto& c = GetParam();
+    shared.gstrLanguage = c.language;
+    shared.gdbMain->beginTrans();
+    {
+        auto rs = shared.gdbMain->openRecordset("Paging");
+        for (int i = 0; i < c.rows; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "C%06d", i);  // in order, so the sorted list fills fast
+            rs->addNew();
+            rs->setField("Paging_Co", name);
+            rs->setField("Modem_Num", "1");
+            rs->setField("Password", "P");
+            rs->update();
+        }
+    }
+    shared.gdbMain->commitTrans();
+    auto& w = open();
+    if (c.rows > 1) w.NextPagingCompany();
+    const Row before = shown();
+    w.cmdCountP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, c.text);
+    EXPECT_EQ(rt.boxes()[0].spec.title, c.title);
+    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Information);
+    EXPECT_EQ(shown(), before);
+    if (c.rows > 1) {
+        w.NextPagingCompany();
+        EXPECT_EQ(current(), "C000002");  // the position came back
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CompaniesCount,
+    ::testing::Values(CountCase{0, "ENGLISH", "There are no records in your database", "Tessivar 1.1"},
+                      CountCase{0, "SPANISH", "No encontr ningún récord en su base de datos", "Tessivar 1.1"},
+                      CountCase{3, "ENGLISH", "There are  3 records in your database", "For your information"},
+                      CountCase{3, "SPANISH", "Encontré  3 récords en su base de datos", "Para su información"},
+                      // One past the largest 16-bit number.
+                      CountCase{32768, "ENGLISH", "There are  32768 records in your database",
+                                "For your information"}));
+
+TEST_F(CompaniesTab, SearchFindsByBeginningAsData) {
+    addCompanies({"Alpha", "O'Hara Paging", "50% Off", "Skytel", "skyline"});
+    const struct {
+        std::optional<std::string> typed;  // nullopt: Cancel
+        std::string found;                 // "" for the not-found box, "-" for nothing at all
+    } cases[] = {
+        {"sky", "Skytel"},  // letter case aside, the first in browse order
+        {"O'H", "O'Hara Paging"},
+        {"50%", "50% Off"},
+        {"5%", ""},  // a pattern character matches only itself
+        {"_lpha", ""},
+        {"Sky ", ""},  // blanks are kept
+        {"  ", "-"},
+        {std::nullopt, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.value_or("<cancel>"));
+        auto& w = open();
+        w.NextPagingCompany();  // show O'Hara Paging
+        rt.setInputResponder([&](const forms::InputBoxSpec& spec) {
+            EXPECT_EQ(spec.prompt, "Please enter the company's name you want to search");
+            EXPECT_EQ(spec.title, "Searching Company");
+            EXPECT_EQ(spec.defaultText, "");
+            return c.typed;
+        });
+        w.cmdSearchP.click();
+        ASSERT_EQ(rt.inputBoxes().size(), 1u);
+        if (c.found == "-") {
+            EXPECT_TRUE(rt.boxes().empty());
+            EXPECT_EQ(current(), "O'Hara Paging");
+        } else if (c.found.empty()) {
+            ASSERT_EQ(rt.boxes().size(), 1u);
+            EXPECT_EQ(rt.boxes()[0].spec.text, "There is no company with the name " + *c.typed + " name in the database");
+            EXPECT_EQ(rt.boxes()[0].spec.title, "Company not found");
+            EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+            EXPECT_EQ(current(), "O'Hara Paging");
+            EXPECT_EQ(shown()[0], "O'Hara Paging");
+        } else {
+            EXPECT_TRUE(rt.boxes().empty());
+            EXPECT_EQ(current(), c.found);
+            EXPECT_EQ(shown()[0], c.found);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tv::setup
