@@ -319,6 +319,22 @@ TEST_F(PersonsTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     EXPECT_EQ(other->openRecordset("Persons")->recordCount(), 1);
 }
 
+TEST_F(PersonsTab, SavingWorksAfterRemovingAGroupOpenedTheDatabaseAgain) {
+    addPersons({"Ana"});
+    auto& w = open();
+    // As removing a group does: a new connection, the browse set stays on the old one.
+    auto earlier = shared.gdbMain;
+    shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
+    typeNewPerson("Dora", "77", "Metro");
+    w.cmdSave.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].spec.text, "Dora was included in your database.");
+    EXPECT_EQ(persons().size(), 2u);
+    EXPECT_EQ(main->cboPersons.itemCount(), 2);
+    EXPECT_EQ(earlier->transactionDepth(), 0);
+    EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
+}
+
 TEST_F(PersonsTab, EditingWithNobodyShownFailsWithTheEngineDescription) {
     auto& w = open();
     w.cmdEdit.click();
