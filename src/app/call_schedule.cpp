@@ -66,6 +66,7 @@ void MainWindow::RunCallSchedule() {
     } catch (const std::exception& e) {
         // A port or database failure inside a tick: end the call cleanly.
         Timer2.setEnabled(false);
+        call_.gintCallFailed = true;
         HangUp();
         SSCommand6.setEnabled(true);
         txtMessage.setEnabled(true);

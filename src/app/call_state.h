@@ -21,6 +21,9 @@ struct CallState {
     bool gintLoginFailed = false;
     bool gintLineBusy = false;
     bool gintNoIDRequest = false;
+    // The line or the port failed under the call: its pages were not all
+    // sent, so the hang-up keeps the queue for the next call.
+    bool gintCallFailed = false;
     // A Cancel picture was pressed: the hang-up writes no closing words.
     bool gintUserCancel = false;
     // "Y" once the terminal acknowledged, else "N".

@@ -132,7 +132,7 @@ void MainWindow::HangUp() {
         if (!call_.gintUserCancel) Label3.setCaption(tr(txt::Disconnected));
     }
 
-    if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy) {
+    if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed) {
         attempt([&] { database().deleteAll("Queue"); });
         call_.gstrQueuePending = "False";
         call_.gintQueueCount = 0;
@@ -157,6 +157,7 @@ void MainWindow::HangUp() {
     call_.gintLoginFailed = false;
     call_.gintNoIDRequest = false;
     call_.gintLineBusy = false;
+    call_.gintCallFailed = false;
     call_.gintUserCancel = false;
 }
 

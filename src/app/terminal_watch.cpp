@@ -46,6 +46,7 @@ void MainWindow::PollTerminal() {
         // The device went away under us: the serial layer has closed the
         // port. End a running call the usual way and say why.
         const bool running = callRunning();
+        call_.gintCallFailed = running;
         HangUp();
         SSCommand6.setEnabled(true);
         txtMessage.setEnabled(true);

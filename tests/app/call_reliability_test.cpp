@@ -40,7 +40,25 @@ TEST_F(CallReliabilityTest, LineThatVanishesMidCallEndsTheCall) {
     EXPECT_EQ(window->SSPanel3.caption(), "Port: Closed");
 }
 
+TEST_F(CallReliabilityTest, PagesQueuedOnAFailedLineWaitForTheNextCall) {
+    choosePerson("Bruno");
+    typeMessage("Queued");
+    window->AddToQueue();
+    startCall();
+    run(3000);
+    pty.closeMaster();
+    for (int i = 0; i < 100 && !idle(); ++i) rt.advance(kStepMs);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(queueRows(), 1);
+    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_EQ(window->call().gstrQueuePending, "True");
+    EXPECT_FALSE(window->call().gintCallFailed);
+}
+
 TEST_F(CallReliabilityTest, PortClosedUnderTheScheduleEndsAtTheNextWrite) {
+    choosePerson("Bruno");
+    typeMessage("Queued");
+    window->AddToQueue();
     startCall();
     run(4 * 1500);  // ticks 1 to 4: the wake-up is out, the password is next
     ASSERT_TRUE(window->Timer2.enabled());
@@ -50,6 +68,7 @@ TEST_F(CallReliabilityTest, PortClosedUnderTheScheduleEndsAtTheNextWrite) {
     EXPECT_TRUE(windowUsable());
     EXPECT_TRUE(anErrorBox());
     EXPECT_EQ(peer->received().find("SECRET"), std::string::npos) << peer->received();
+    EXPECT_EQ(queueRows(), 1);  // the queued page was not sent: it stays
     run(3000);
     EXPECT_TRUE(idle());
 }
