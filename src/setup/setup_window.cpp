@@ -251,7 +251,7 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
 
     cmdSave.setEnabled(false);
     cmdSaveP.setEnabled(false);
-    txtPassword.setPasswordChar(0);
+    txtPassword.setPasswordChar('*');  // masked on screen; the terminal still gets it as stored
     Label13.setAutoSize(true);
     Label13.setAlignment(forms::Alignment::Left);
 

@@ -186,6 +186,7 @@ TEST_F(SetupLoad, RecordTabsShowTheFirstRowsAndTheModeIsView) {
     EXPECT_EQ(w.txtPaging.text(), "Skytel");
     EXPECT_EQ(w.txtPhone.text(), "5551234");
     EXPECT_EQ(w.txtPassword.text(), "SECRET");
+    EXPECT_EQ(w.txtPassword.passwordChar(), '*');  // the password is held as stored but never shown
     // The browse sets stay open; the list sets are closed.
     ASSERT_TRUE(shared.grsPersons && shared.grsPaging);
     EXPECT_TRUE(shared.grsPersons->isOpen());
