@@ -11,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/failure.h"
 #include "resources/texts.h"
+#include "setup/record_tab.h"
 #include "setup/setup_window.h"
 
 namespace tv::setup {
@@ -19,14 +20,10 @@ namespace {
 namespace tx = res::setup_window::companies_tab;
 using forms::BoxIcon;
 
-std::string tr(SetupWindow& w, const res::Bilingual& text) { return res::pick(text, w.shared().gstrLanguage); }
-
-forms::Answer box(SetupWindow& w, const std::string& text, const std::string& title, BoxIcon icon,
-                  forms::BoxButtons buttons = forms::BoxButtons::Ok) {
-    return w.runtime().messageBox({text, title, icon, buttons, 0});
-}
-
-std::string text(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(""); }
+using record_tab::box;
+using record_tab::dropPendingEdit;
+using record_tab::text;
+using record_tab::tr;
 
 // Each field exactly as stored; a field without a value shows empty.
 void showCompany(SetupWindow& w) {
@@ -87,14 +84,6 @@ void RefillCompanyList(SetupWindow& w) {
     rs.close();
 }
 
-// A pending add or change left by a failed save would otherwise be what the
-// set reads back at the next showing.
-void dropPendingEdit(db::Recordset& rs) {
-    try {
-        if (rs.editMode() != db::Recordset::EditMode::None) rs.cancelUpdate();
-    } catch (const std::exception&) {
-    }
-}
 
 // The proposed password of a new company. The setting file is optional; one
 // that cannot be read proposes the built-in letter rather than stop New.
@@ -118,20 +107,7 @@ void browse(SetupWindow& w, bool forward) {
         return;
     }
     if (mode != "VIEW") return;
-    auto* rs = w.shared().grsPaging.get();
-    if (!rs) return;
-    try {
-        if (forward) {
-            rs->moveNext();
-            if (rs->eof()) rs->moveLast();
-        } else {
-            rs->movePrevious();
-            if (rs->bof()) rs->moveFirst();
-        }
-        showCompany(w);
-    } catch (const std::exception&) {
-        // An empty set, or no row to move from: nothing to show.
-    }
+    record_tab::browse(w, w.shared().grsPaging.get(), forward, showCompany);
 }
 
 }  // namespace
@@ -255,45 +231,14 @@ void SetupWindow::CountPagingCompanies() {
         return;
     }
     if (mode != "VIEW") return;
-    auto* rs = shared().grsPaging.get();
-    if (!rs) return;
-    try {
-        if (rs->recordCount() == 0) {
-            box(*this, tr(*this, tx::NoRecords), std::string(res::kProductTitle), BoxIcon::Information);
-            return;
-        }
-        // The count is the set's true size: no 16-bit limit.
-        std::optional<db::Bookmark> shown;
-        try {
-            shown = rs->bookmark();
-        } catch (const std::exception&) {
-            // No current row (a failed delete left none): count all the same.
-        }
-        rs->moveLast();
-        const long count = rs->recordCount();
-        if (shown) rs->setBookmark(*shown);
-        box(*this, tr(*this, tx::ThereAre) + data::vbNumber(count) + tr(*this, tx::RecordsInDatabase),
-            tr(*this, tx::ForYourInformation), BoxIcon::Information);
-    } catch (const std::exception&) {
-    }
+    record_tab::countRows(*this, shared().grsPaging.get(),
+                          {tx::NoRecords, tx::ThereAre, tx::RecordsInDatabase, tx::ForYourInformation});
 }
 
 void SetupWindow::SearchPagingCompany() {
-    const auto typed =
-        runtime().inputBox({tr(*this, tx::SearchPrompt), tr(*this, tx::SearchTitle), ""}).value_or("");
-    if (data::trimBlanks(typed).empty()) return;
-    auto* rs = shared().grsPaging.get();
-    if (!rs) return;
-    try {
-        rs->findFirst("Paging_Co", typed, db::Match::BeginsWith);
-        if (rs->noMatch()) {
-            box(*this, tr(*this, tx::NotFound) + typed + tr(*this, tx::NotFoundEnd), tr(*this, tx::NotFoundTitle),
-                BoxIcon::Critical);
-            return;
-        }
-        showCompany(*this);
-    } catch (const std::exception&) {
-    }
+    record_tab::searchRows(*this, shared().grsPaging.get(), "Paging_Co",
+                           {tx::SearchPrompt, tx::SearchTitle, tx::NotFound, tx::NotFoundEnd, tx::NotFoundTitle},
+                           showCompany);
 }
 
 void SetupWindow::NextPagingCompany() { browse(*this, true); }

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "resources/texts.h"
+#include "setup/record_tab.h"
 #include "setup/setup_window.h"
 
 namespace tv::setup {
@@ -18,14 +19,10 @@ namespace {
 namespace tx = res::setup_window::persons_tab;
 using forms::BoxIcon;
 
-std::string tr(SetupWindow& w, const res::Bilingual& text) { return res::pick(text, w.shared().gstrLanguage); }
-
-forms::Answer box(SetupWindow& w, const std::string& text, const std::string& title, BoxIcon icon,
-                  forms::BoxButtons buttons = forms::BoxButtons::Ok) {
-    return w.runtime().messageBox({text, title, icon, buttons, 0});
-}
-
-std::string text(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(""); }
+using record_tab::box;
+using record_tab::dropPendingEdit;
+using record_tab::text;
+using record_tab::tr;
 
 void showPerson(SetupWindow& w) {
     auto& rs = *w.shared().grsPersons;
@@ -101,14 +98,6 @@ void refillGroupLists(SetupWindow& w) {
     }
 }
 
-// A pending add or change left by a failed save would otherwise be what the
-// set reads back at the next showing.
-void dropPendingEdit(db::Recordset& rs) {
-    try {
-        if (rs.editMode() != db::Recordset::EditMode::None) rs.cancelUpdate();
-    } catch (const std::exception&) {
-    }
-}
 
 void writePerson(SetupWindow& w, db::Recordset& rs) {
     rs.setField("Name", w.txtName.text());
@@ -129,20 +118,7 @@ void browse(SetupWindow& w, bool forward) {
         warnUnfinished(w, tx::MoveWhileAdding, tx::MoveWhileEditing);
         return;
     }
-    auto* rs = w.shared().grsPersons.get();
-    if (!rs) return;
-    try {
-        if (forward) {
-            rs->moveNext();
-            if (rs->eof()) rs->moveLast();
-        } else {
-            rs->movePrevious();
-            if (rs->bof()) rs->moveFirst();
-        }
-        showPerson(w);
-    } catch (const std::exception&) {
-        // An empty set, or no row to move from: nothing to show.
-    }
+    record_tab::browse(w, w.shared().grsPersons.get(), forward, showPerson);
 }
 
 }  // namespace
@@ -283,45 +259,14 @@ void SetupWindow::CountPersons() {
         warnUnfinished(*this, tx::CountWhileAdding, tx::CountWhileEditing);
         return;
     }
-    auto* rs = shared().grsPersons.get();
-    if (!rs) return;
-    try {
-        if (rs->recordCount() == 0) {
-            box(*this, tr(*this, tx::NoRecords), std::string(res::kProductTitle), BoxIcon::Information);
-            return;
-        }
-        // The count is the set's true size: no 16-bit limit.
-        std::optional<db::Bookmark> shown;
-        try {
-            shown = rs->bookmark();
-        } catch (const std::exception&) {
-            // No current row (a failed delete left none): count all the same.
-        }
-        rs->moveLast();
-        const long count = rs->recordCount();
-        if (shown) rs->setBookmark(*shown);
-        box(*this, tr(*this, tx::ThereAre) + data::vbNumber(count) + tr(*this, tx::RecordsInDatabase),
-            tr(*this, tx::ForYourInformation), BoxIcon::Information);
-    } catch (const std::exception&) {
-    }
+    record_tab::countRows(*this, shared().grsPersons.get(),
+                          {tx::NoRecords, tx::ThereAre, tx::RecordsInDatabase, tx::ForYourInformation});
 }
 
 void SetupWindow::SearchPerson() {
-    const auto typed =
-        runtime().inputBox({tr(*this, tx::SearchPrompt), tr(*this, tx::SearchTitle), ""}).value_or("");
-    if (data::trimBlanks(typed).empty()) return;
-    auto* rs = shared().grsPersons.get();
-    if (!rs) return;
-    try {
-        rs->findFirst("Name", typed, db::Match::BeginsWith);
-        if (rs->noMatch()) {
-            box(*this, tr(*this, tx::NotFound) + typed + tr(*this, tx::NotFoundEnd), tr(*this, tx::NotFoundTitle),
-                BoxIcon::Critical);
-            return;
-        }
-        showPerson(*this);
-    } catch (const std::exception&) {
-    }
+    record_tab::searchRows(*this, shared().grsPersons.get(), "Name",
+                           {tx::SearchPrompt, tx::SearchTitle, tx::NotFound, tx::NotFoundEnd, tx::NotFoundTitle},
+                           showPerson);
 }
 
 void SetupWindow::NextPerson() { browse(*this, true); }
