@@ -2,6 +2,7 @@
 // terminal that never asks for the ID or never lets us in, a company that
 // does not answer, and the operator's Cancel. What matters after each is
 // whether the queue survived, what the window says and that it is usable.
+#include <ostream>
 #include <functional>
 
 #include "app/call_fixture.h"
@@ -53,6 +54,8 @@ struct Ending {
     bool queueSurvives;
     const char* terminalLine;  // lblTerminal afterwards
     const char* box;           // "" when no box
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
 };
 
 class EndingTable : public CallEndingTest, public ::testing::WithParamInterface<Ending> {};
@@ -124,8 +127,8 @@ TEST_F(CallEndingTest, NoIdRequestAbortsAtTickSevenAfterThePassword) {
     EXPECT_EQ(tickOf("Hello Ana"), -1);
     EXPECT_TRUE(window->SSCommand7.enabled());
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Aborting transmission");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Exclamation);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Aborting transmission");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Exclamation);
     // No message went out, so the page log has no line.
     EXPECT_FALSE(std::filesystem::exists(dir / "logfile.dat"));
 }

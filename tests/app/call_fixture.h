@@ -165,7 +165,7 @@ protected:
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> out;
-        for (const auto& b : rt.boxes()) out.push_back(b.spec.text);
+        for (const auto& b : rt.boxes()) out.push_back(b.request.text);
         return out;
     }
 

@@ -21,7 +21,7 @@ protected:
 
     bool anErrorBox() const {
         for (const auto& b : rt.boxes())
-            if (b.spec.title == "Error" && !b.spec.text.empty()) return true;
+            if (b.request.title == "Error" && !b.request.text.empty()) return true;
         return false;
     }
 };

@@ -1,5 +1,6 @@
 // The main window's menus, shortcuts, pop-up menus, picture buttons,
 // clipboard commands and the clean-database command.
+#include <ostream>
 #include <algorithm>
 #include <chrono>
 
@@ -30,7 +31,7 @@ protected:
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> out;
-        for (const auto& b : rt.boxes()) out.push_back(b.spec.text);
+        for (const auto& b : rt.boxes()) out.push_back(b.request.text);
         return out;
     }
 
@@ -99,7 +100,7 @@ TEST_F(CommandsTest, WindowOpenersRunOrSayTheWindowIsMissing) {
         rt.clearRecords();
         e.menu->click();
         ASSERT_EQ(rt.boxes().size(), 1u) << e.menu->name();
-        EXPECT_NE(rt.boxes()[0].spec.text.find("not"), std::string::npos) << e.menu->name();
+        EXPECT_NE(rt.boxes()[0].request.text.find("not"), std::string::npos) << e.menu->name();
 
         // With it: only that opener runs.
         int runs = 0;
@@ -122,11 +123,11 @@ TEST_F(CommandsTest, WindowOpenersRunOrSayTheWindowIsMissing) {
 }
 
 TEST_F(CommandsTest, HelpContentsSendsF1ToTheActiveWindow) {
-    std::vector<std::pair<std::string, int>> requests;
-    rt.setHelpHandler([&](forms::Form& f, int context) { requests.emplace_back(f.name(), context); });
+    std::vector<std::pair<std::string, int>> helpCalls;
+    rt.setHelpHandler([&](forms::Form& f, int context) { helpCalls.emplace_back(f.name(), context); });
     window->setActiveControl(&window->txtMessage);
     window->mnuContents.click();
-    EXPECT_EQ(requests, (std::vector<std::pair<std::string, int>>{{"frmQuenlo", 10}}));
+    EXPECT_EQ(helpCalls, (std::vector<std::pair<std::string, int>>{{"frmQuenlo", 10}}));
 }
 
 TEST_F(CommandsTest, CopyrightBoxTitleFollowsTheLanguage) {
@@ -134,12 +135,12 @@ TEST_F(CommandsTest, CopyrightBoxTitleFollowsTheLanguage) {
         rt.clearRecords();
         ASSERT_TRUE(window->keyPress("F7"));
         ASSERT_EQ(rt.boxes().size(), 1u);
-        const auto& spec = rt.boxes()[0].spec;
-        EXPECT_EQ(spec.title, title);
-        EXPECT_EQ(spec.icon, forms::BoxIcon::Exclamation);
-        EXPECT_EQ(spec.buttons, forms::BoxButtons::Ok);
-        EXPECT_EQ(std::count(spec.text.begin(), spec.text.end(), '\n'), 3) << spec.text;
-        EXPECT_NE(spec.text.find("\n\n"), std::string::npos);
+        const auto& request = rt.boxes()[0].request;
+        EXPECT_EQ(request.title, title);
+        EXPECT_EQ(request.icon, forms::BoxIcon::Exclamation);
+        EXPECT_EQ(request.buttons, forms::BoxButtons::Ok);
+        EXPECT_EQ(std::count(request.text.begin(), request.text.end(), '\n'), 3) << request.text;
+        EXPECT_NE(request.text.find("\n\n"), std::string::npos);
         window->mnuEspanol.click();
     }
 }
@@ -166,8 +167,8 @@ TEST_F(CommandsTest, RightPressesPopUpTheirMenus) {
     ASSERT_EQ(rt.popups().size(), 2u);
     EXPECT_EQ(rt.popups()[1].menu, &window->mnuRight);
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Orvik's Information");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Orvik's Information");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
 }
 
 TEST_F(CommandsTest, SendPictureSendsOnReleaseWhereverThePointerIs) {
@@ -187,7 +188,7 @@ TEST_F(CommandsTest, SendPictureSendsOnReleaseWhereverThePointerIs) {
         EXPECT_TRUE(c.picture->visible());
         ASSERT_EQ(rt.boxes().size(), 1u) << c.picture->name();
         if (c.box) {
-            EXPECT_EQ(rt.boxes()[0].spec.text, c.box);
+            EXPECT_EQ(rt.boxes()[0].request.text, c.box);
         }
     }
 }
@@ -237,6 +238,8 @@ struct ClipCase {
     std::optional<std::string> clipBefore;
     std::string textAfter;
     std::optional<std::string> clipAfter;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const std::string kText = "Hello brave world";
@@ -310,11 +313,11 @@ TEST_F(CleanDatabaseTest, CtrlZInTheMessageAsksWithNoAsDefault) {
     ASSERT_TRUE(window->keyPress("Ctrl+Z"));
     ASSERT_EQ(rt.boxes().size(), 1u);
     const auto& box = rt.boxes()[0];
-    EXPECT_EQ(box.spec.text, "Are you sure you want to clear all the information in the database?");
-    EXPECT_EQ(box.spec.title, "Tessivar 1.1");
-    EXPECT_EQ(box.spec.icon, forms::BoxIcon::Question);
-    EXPECT_EQ(box.spec.buttons, forms::BoxButtons::YesNo);
-    EXPECT_EQ(box.spec.defaultButton, 1);
+    EXPECT_EQ(box.request.text, "Are you sure you want to clear all the information in the database?");
+    EXPECT_EQ(box.request.title, "Tessivar 1.1");
+    EXPECT_EQ(box.request.icon, forms::BoxIcon::Question);
+    EXPECT_EQ(box.request.buttons, forms::BoxButtons::YesNo);
+    EXPECT_EQ(box.request.defaultButton, 1);
     EXPECT_EQ(box.answer, forms::Answer::No);
     EXPECT_EQ(window->txtMessage.text(), "typed");  // not an undo
 }

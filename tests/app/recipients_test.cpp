@@ -25,7 +25,7 @@ TEST_F(RecipientsTest, FirstEntryWithoutAPersonAsksForOneNotForTheCompany) {
     typeMessage("Hello");
     window->AddToQueue();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Please select an user before adding it to the queue"});
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
     EXPECT_EQ(window->call().gintQueueCount, 0);
     EXPECT_EQ(window->call().gstrQueuePending, "False");
     EXPECT_EQ(queueRows(), 0);
@@ -51,7 +51,7 @@ TEST_F(RecipientsTest, EntriesOfAnotherCompanyAreRefused) {
     add("Dario", "Two");
     EXPECT_EQ(boxTexts(),
               std::vector<std::string>{"In a queue you can only send messages users in the same paging company"});
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
     EXPECT_EQ(window->call().gintQueueCount, 1);
     EXPECT_EQ(queueRows(), 1);
     // With one entry queued, no person chosen meets the company rule first.
@@ -105,7 +105,7 @@ TEST_F(RecipientsTest, StoredMessageComesBackAndAnEmptyStoreKeepsIt) {
     typeMessage("");
     window->StoreMessage();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Message box is empty, please type a message"});
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Exclamation);
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Exclamation);
     window->RetrieveMessage();
     EXPECT_EQ(window->txtMessage.text(), "  first  ");
 }

@@ -1,6 +1,7 @@
 // Send's checks, each in its place in the order: what stops a page before
 // anything is dialled, what the operator is told, and in what state the
 // window and the port are left.
+#include <ostream>
 #include <functional>
 
 #include "app/call_fixture.h"
@@ -31,6 +32,8 @@ struct SendCheck {
     std::function<void(SendCheckTest&)> arrange;
     const char* box;  // the one box expected ("" for none)
     bool portOpenAfter;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const SendCheck& c, std::ostream* os) { *os << c.name; }
 };
 
 class SendCheckTable : public SendCheckTest, public ::testing::WithParamInterface<SendCheck> {};
@@ -111,7 +114,7 @@ TEST_F(SendCheckTest, GroupModeWithoutAGroupShowsWaitingAndThePortReadsOpen) {
     window->SendPage();
     EXPECT_EQ(window->SSPanel1.caption(), "Waiting for response");
     EXPECT_EQ(window->pnlReliable.caption(), "Tessivar 1.1");
-    EXPECT_EQ(rt.boxes().at(0).spec.title, "Select first");
+    EXPECT_EQ(rt.boxes().at(0).request.title, "Select first");
     run(1000);
     EXPECT_EQ(window->SSPanel3.caption(), "Port: Open");
     EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
@@ -129,8 +132,8 @@ TEST_F(SendCheckTest, MissingPasswordHangsUpAndEmptiesTheQueue) {
     EXPECT_EQ(queueRows(), 0);
     EXPECT_EQ(window->call().gintQueueCount, 0);
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Password not supplied");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Password not supplied");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
     // The box comes after the hang-up: the port is already closed.
     EXPECT_FALSE(window->MSComm1.portOpen());
 }

@@ -1,4 +1,5 @@
 // Start-up: the display check, the main window's load and the quit question.
+#include <ostream>
 #include <chrono>
 #include <optional>
 
@@ -19,6 +20,8 @@ struct ScreenCase {
     const char* box;      // the one box shown, or nullptr
     bool mainWindow;      // the main window was shown
     bool quit;            // the program ended
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 forms::ScreenInfo screenOf(int w, int h, int bits, int planes = 1) {
@@ -55,11 +58,11 @@ TEST_P(DisplayCheckTest, ScreenDecidesWhatFollows) {
         EXPECT_TRUE(rt.boxes().empty());
     } else {
         ASSERT_EQ(rt.boxes().size(), 1u);
-        const auto& spec = rt.boxes()[0].spec;
-        EXPECT_EQ(spec.text, c.box);
-        EXPECT_EQ(spec.icon, forms::BoxIcon::Information);
-        EXPECT_EQ(spec.buttons, forms::BoxButtons::Ok);
-        EXPECT_EQ(spec.title, c.box == kColourBox ? "Change your display settings" : "Change display settings");
+        const auto& request = rt.boxes()[0].request;
+        EXPECT_EQ(request.text, c.box);
+        EXPECT_EQ(request.icon, forms::BoxIcon::Information);
+        EXPECT_EQ(request.buttons, forms::BoxButtons::Ok);
+        EXPECT_EQ(request.title, c.box == kColourBox ? "Change your display settings" : "Change display settings");
     }
     // Handing over closes the check window; a size it cannot use leaves it
     // there alone; a size too large ends the program with it.
@@ -95,6 +98,8 @@ struct LanguageCase {
     std::optional<std::string> langDat;  // nullopt: no file
     const char* word;                    // the language afterwards
     const char* label4;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartupLanguageTest : public StartupFixture, public ::testing::WithParamInterface<LanguageCase> {};
@@ -169,9 +174,9 @@ TEST_F(StartupFixture, EmptyPortItemShowsOneErrorAndTheWindowStillLoads) {
 
     start();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
-    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_FALSE(window->MSComm1.portOpen());
     EXPECT_EQ(pty->readFor(300ms), "");
     // The items read before the failure are kept.
@@ -245,12 +250,12 @@ TEST_F(QuitTest, NoKeepsTheWindowAndTheCall) {
     rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::No; });
     EXPECT_FALSE(window->requestClose());
     ASSERT_EQ(rt.boxes().size(), 1u);
-    const auto& spec = rt.boxes()[0].spec;
-    EXPECT_EQ(spec.text, "Do you want to quit?");
-    EXPECT_EQ(spec.title, "Tessivar v1.1");
-    EXPECT_EQ(spec.icon, forms::BoxIcon::Question);
-    EXPECT_EQ(spec.buttons, forms::BoxButtons::YesNo);
-    EXPECT_EQ(spec.defaultButton, 0);
+    const auto& request = rt.boxes()[0].request;
+    EXPECT_EQ(request.text, "Do you want to quit?");
+    EXPECT_EQ(request.title, "Tessivar v1.1");
+    EXPECT_EQ(request.icon, forms::BoxIcon::Question);
+    EXPECT_EQ(request.buttons, forms::BoxButtons::YesNo);
+    EXPECT_EQ(request.defaultButton, 0);
     EXPECT_FALSE(rt.quitCalled());
     EXPECT_TRUE(window->isLoaded());
     EXPECT_TRUE(window->Timer2.enabled());
@@ -275,8 +280,8 @@ TEST_F(QuitTest, SpanishQuestionKeepsTheProductTitle) {
     window->mnuEspanol.click();
     window->requestClose();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "¿Desea terminar ahora?");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar v1.1");
+    EXPECT_EQ(rt.boxes()[0].request.text, "¿Desea terminar ahora?");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1");
 }
 
 }  // namespace

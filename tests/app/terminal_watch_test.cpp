@@ -1,5 +1,6 @@
 // The one-second reading of the port: where each answer word must stand in a
 // reading to count, and that no input, however broken, upsets the window.
+#include <ostream>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ struct Reading {
     const char* terminalLine;  // lblTerminal afterwards
     const char* reliable;      // pnlReliable afterwards
     const char* box;           // "" for none
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const Reading& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadingTable : public TerminalWatchTest, public ::testing::WithParamInterface<Reading> {};
@@ -127,7 +130,7 @@ TEST_F(TerminalWatchTest, ThirdReadingWithAnIdRequestEndsTheLogin) {
     readOnce("\r\nID=");
     EXPECT_FALSE(window->MSComm1.portOpen());
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Login was not succesful"});
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Aborting transmission");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Aborting transmission");
 }
 
 TEST_F(TerminalWatchTest, ConnectWhileIdleStartsTheScheduleWithNothingDialled) {

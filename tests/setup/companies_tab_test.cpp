@@ -138,9 +138,9 @@ TEST_F(CompaniesTab, SaveChecksInOrder) {
         typeEntry(c.name, c.phone, c.password);
         w.cmdSaveP.click();
         ASSERT_EQ(rt.boxes().size(), 1u) << c.message;
-        EXPECT_EQ(rt.boxes()[0].spec.text, c.message);
-        EXPECT_EQ(rt.boxes()[0].spec.title, "Be careful");
-        EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.message);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Be careful");
+        EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
         ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), c.focus);
         EXPECT_EQ(w.gstrEditMode(), "ADDP");
@@ -158,9 +158,9 @@ TEST_F(CompaniesTab, SavingANewCompanyMakesItCurrentAndLast) {
 
     EXPECT_EQ(companies().back(), (Row{"   ", " 555 ", " pw "}));
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "    was included in your database.");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Record successfully commited");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Exclamation);
+    EXPECT_EQ(rt.boxes()[0].request.text, "    was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Record successfully commited");
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
     EXPECT_EQ(w.gstrEditMode(), "VIEW");
     EXPECT_EQ(enabledStates(), viewState());
     EXPECT_EQ(shown(), (Row{"   ", " 555 ", " pw "}));
@@ -182,8 +182,8 @@ TEST_F(CompaniesTab, SavingAChangeKeepsTheCompanyCurrent) {
     w.cmdSaveP.click();
     EXPECT_EQ(companies()[1], (Row{"Beta", "999", "pw-Beta"}));
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Changes to Beta were commited in your database.");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Changes successfully commited");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Changes to Beta were commited in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Changes successfully commited");
     w.NextPagingCompany();
     EXPECT_EQ(current(), "Gamma");
 }
@@ -208,9 +208,9 @@ TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     w.cmdSaveP.click();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
-    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_EQ(companies().size(), 1u);
     EXPECT_EQ(w.gstrEditMode(), "ADDP");
@@ -225,7 +225,7 @@ TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     w.cmdNewP.click();
     typeEntry("Beta", "1", "P");
     w.cmdSaveP.click();
-    EXPECT_EQ(rt.boxes().back().spec.text, "Beta was included in your database.");
+    EXPECT_EQ(rt.boxes().back().request.text, "Beta was included in your database.");
     auto other = db::Database::open(dir / "quenlo1.mdb");
     EXPECT_EQ(other->openRecordset("Paging")->recordCount(), 2);
 }
@@ -236,7 +236,7 @@ TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
     typeEntry("Delta", "1", "P");
     w.cmdSaveP.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_TRUE(companies().empty());
     EXPECT_EQ(w.gstrEditMode(), "EDITP");
@@ -259,11 +259,11 @@ TEST_P(CompaniesDelete, ShowsTheNeighbour) {
     for (int i = 0; i < c.position; ++i) w.NextPagingCompany();
     w.cmdDeleteP.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Are you sure you want to delete " + c.deleted + "'s record from the database?");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Question);
-    EXPECT_EQ(rt.boxes()[0].spec.buttons, BoxButtons::YesNo);
-    EXPECT_EQ(rt.boxes()[0].spec.defaultButton, 0);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Are you sure you want to delete " + c.deleted + "'s record from the database?");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Question);
+    EXPECT_EQ(rt.boxes()[0].request.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(rt.boxes()[0].request.defaultButton, 0);
     EXPECT_EQ(shown()[0], c.shownAfter);
     EXPECT_EQ(current(), c.shownAfter);
     EXPECT_EQ(companies().size(), 2u);
@@ -283,10 +283,10 @@ TEST_F(CompaniesTab, DeleteOfACompanyThatPersonsNameIsRefused) {
     w.cmdDeleteP.click();
 
     ASSERT_EQ(rt.boxes().size(), 2u);
-    EXPECT_EQ(rt.boxes()[1].spec.text,
+    EXPECT_EQ(rt.boxes()[1].request.text,
               "You can not delete this company because there are users in your database that belong to Skytel");
-    EXPECT_EQ(rt.boxes()[1].spec.title, "Delete not allowed");
-    EXPECT_EQ(rt.boxes()[1].spec.icon, BoxIcon::Critical);
+    EXPECT_EQ(rt.boxes()[1].request.title, "Delete not allowed");
+    EXPECT_EQ(rt.boxes()[1].request.icon, BoxIcon::Critical);
     EXPECT_EQ(companies().size(), 2u);
     EXPECT_EQ(current(), " Skytel ");
     EXPECT_EQ(shown()[0], " Skytel ");
@@ -305,8 +305,8 @@ TEST_F(CompaniesTab, DeletingTheOnlyCompanyEmptiesTheBoxesAndLeavesTheList) {
     rt.clearRecords();
     w.cmdDeleteP.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "There is not any Paging Company to delete");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes()[0].request.text, "There is not any Paging Company to delete");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar 1.1");
 }
 
 TEST_F(CompaniesTab, AnsweringNoStillRefillsTheCompanyList) {
@@ -351,9 +351,9 @@ TEST_P(CompaniesCount, TellsTheTrueNumberAndKeepsTheCompanyShown) {
     const Row before = shown();
     w.cmdCountP.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, c.text);
-    EXPECT_EQ(rt.boxes()[0].spec.title, c.title);
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].request.text, c.text);
+    EXPECT_EQ(rt.boxes()[0].request.title, c.title);
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Information);
     EXPECT_EQ(shown(), before);
     if (c.rows > 1) {
         w.NextPagingCompany();
@@ -390,10 +390,10 @@ TEST_F(CompaniesTab, SearchFindsByBeginningAsData) {
         SCOPED_TRACE(c.typed.value_or("<cancel>"));
         auto& w = open();
         w.NextPagingCompany();  // show O'Hara Paging
-        rt.setInputResponder([&](const forms::InputBoxSpec& spec) {
-            EXPECT_EQ(spec.prompt, "Please enter the company's name you want to search");
-            EXPECT_EQ(spec.title, "Searching Company");
-            EXPECT_EQ(spec.defaultText, "");
+        rt.setInputResponder([&](const forms::InputBoxSpec& request) {
+            EXPECT_EQ(request.prompt, "Please enter the company's name you want to search");
+            EXPECT_EQ(request.title, "Searching Company");
+            EXPECT_EQ(request.defaultText, "");
             return c.typed;
         });
         w.cmdSearchP.click();
@@ -403,9 +403,9 @@ TEST_F(CompaniesTab, SearchFindsByBeginningAsData) {
             EXPECT_EQ(current(), "O'Hara Paging");
         } else if (c.found.empty()) {
             ASSERT_EQ(rt.boxes().size(), 1u);
-            EXPECT_EQ(rt.boxes()[0].spec.text, "There is no company with the name " + *c.typed + " name in the database");
-            EXPECT_EQ(rt.boxes()[0].spec.title, "Company not found");
-            EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+            EXPECT_EQ(rt.boxes()[0].request.text, "There is no company with the name " + *c.typed + " name in the database");
+            EXPECT_EQ(rt.boxes()[0].request.title, "Company not found");
+            EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
             EXPECT_EQ(current(), "O'Hara Paging");
             EXPECT_EQ(shown()[0], "O'Hara Paging");
         } else {

@@ -40,9 +40,9 @@ TEST_P(CreateGroupTest, NamesTheTableGROUPAndTheTrimmedNameComparedWithEveryTabl
     w.SSCommand6.click();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, c.box);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].request.text, c.box);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
     auto expected = before;
     if (c.created) expected.push_back(c.table);
     EXPECT_EQ(sorted(tables()), sorted(expected));
@@ -94,8 +94,8 @@ TEST_F(GroupsFixture, CreateGroupWithoutANameAsksForOneAndCreatesNothing) {
     auto& w = windowOn(3);
     w.CreateGroup();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "You must type the name of this group");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
+    EXPECT_EQ(rt.boxes()[0].request.text, "You must type the name of this group");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
     EXPECT_EQ(w.activeControl(), &w.txtGroupName);
     EXPECT_EQ(tables(), before);
 }
@@ -112,9 +112,9 @@ TEST_F(GroupsFixture, CreateGroupWithNoPersonsCreatesNoTableButRebuildsTheView) 
     w.CreateGroup();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "No hay personas para añadir a los grupos ahora mismo");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Grupo no fue creado");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Exclamation);
+    EXPECT_EQ(rt.boxes()[0].request.text, "No hay personas para añadir a los grupos ahora mismo");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Grupo no fue creado");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Exclamation);
     EXPECT_EQ(sorted(tables()), sorted([&] { auto t = before; t.push_back("GROUPLate"); return t; }()));
     EXPECT_EQ(w.Combo5.items(), (Strings{"GROUPOld"}));  // not refilled
     ASSERT_EQ(w.Outline1.itemCount(), 5);
@@ -212,9 +212,9 @@ TEST_F(GroupsFixture, AddMemberKeepsAGroupToTheFirstMembersModemNumber) {
             EXPECT_EQ(w.List2.items().back(), c.person);
         } else {
             ASSERT_EQ(rt.boxes().size(), 1u);
-            EXPECT_EQ(rt.boxes()[0].spec.text, "All member in the group must belong to the same paging company");
-            EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar v1.1");
-            EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+            EXPECT_EQ(rt.boxes()[0].request.text, "All member in the group must belong to the same paging company");
+            EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1");
+            EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
             EXPECT_EQ(w.List1.items(), list1);
             EXPECT_EQ(w.List2.items(), list2);
         }
@@ -270,11 +270,11 @@ TEST_F(GroupsFixture, AddAllMembersListsOnlyWhatTheGroupTableHolds) {
     rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::No; });
     w.AddAllMembers();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text,
+    EXPECT_EQ(rt.boxes()[0].request.text,
               "Are you sure that all the persons in your database belong to the same paging company?");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar v1.1");
-    EXPECT_EQ(rt.boxes()[0].spec.buttons, forms::BoxButtons::YesNo);
-    EXPECT_EQ(rt.boxes()[0].spec.defaultButton, 0);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1");
+    EXPECT_EQ(rt.boxes()[0].request.buttons, forms::BoxButtons::YesNo);
+    EXPECT_EQ(rt.boxes()[0].request.defaultButton, 0);
     EXPECT_EQ(rowsOf("GROUPAll").size(), 1u);
 
     rt.setResponder({});  // the default button: Yes
@@ -321,9 +321,9 @@ TEST_F(GroupsFixture, MemberCommandsWithoutAChosenGroupSayWhatIsMissing) {
         rt.clearRecords();
         (w.*c.command)();
         ASSERT_EQ(rt.boxes().size(), 1u);
-        EXPECT_EQ(rt.boxes()[0].spec.text, c.text);
-        EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
-        EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.text);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar 1.1");
+        EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
         EXPECT_EQ(rowsOf("GROUPTeam").size(), 1u);
     }
 }
@@ -405,10 +405,10 @@ TEST_F(GroupsFixture, DeleteGroupAsksWithNoAsTheDefaultAndKeepsTheGroupOnNo) {
 
     ASSERT_EQ(rt.boxes().size(), 1u);
     const auto& q = rt.boxes()[0];
-    EXPECT_EQ(q.spec.text, "Are you sure you want to delete this group?");
-    EXPECT_EQ(q.spec.title, "Tessivar 1.1");
-    EXPECT_EQ(q.spec.icon, forms::BoxIcon::Question);
-    EXPECT_EQ(q.spec.buttons, forms::BoxButtons::YesNo);
+    EXPECT_EQ(q.request.text, "Are you sure you want to delete this group?");
+    EXPECT_EQ(q.request.title, "Tessivar 1.1");
+    EXPECT_EQ(q.request.icon, forms::BoxIcon::Question);
+    EXPECT_EQ(q.request.buttons, forms::BoxButtons::YesNo);
     EXPECT_EQ(q.answer, forms::Answer::No);
     EXPECT_TRUE(db().tableExists("GROUPTeam"));
     EXPECT_EQ(shared.gdbMain, database);
@@ -423,7 +423,7 @@ TEST_F(GroupsFixture, DeleteGroupWithoutAChosenGroupSaysSoAfterTheQuestion) {
     rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
     w.DeleteGroup();
     EXPECT_EQ(boxTexts(), (Strings{"Are you sure you want to delete this group?", "You must select a group to remove"}));
-    EXPECT_EQ(rt.boxes()[1].spec.icon, forms::BoxIcon::Critical);
+    EXPECT_EQ(rt.boxes()[1].request.icon, forms::BoxIcon::Critical);
     EXPECT_TRUE(db().tableExists("GROUPTeam"));
     EXPECT_EQ(w.List1.items(), kEveryone);
     EXPECT_TRUE(w.List2.items().empty());
@@ -442,7 +442,7 @@ TEST_F(GroupsFixture, DeleteGroupDropsTheTableAndReopensTheDatabaseLeavingTheBro
     w.DeleteGroup();
 
     EXPECT_EQ(boxTexts(), (Strings{"Are you sure you want to delete this group?", "Group sucessfully deleted"}));
-    EXPECT_EQ(rt.boxes()[1].spec.icon, forms::BoxIcon::Exclamation);
+    EXPECT_EQ(rt.boxes()[1].request.icon, forms::BoxIcon::Exclamation);
     EXPECT_NE(shared.gdbMain, before);
     EXPECT_FALSE(db().tableExists("GROUPTeam"));
     EXPECT_EQ(w.Combo5.items(), (Strings{"GROUPKeep"}));

@@ -1,6 +1,7 @@
 // The setup window's load: the modem tab from modem.cfg, the record tabs and
 // the groups from the database, the Spanish captions, the failure rule, and
 // the opening on a tab.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +72,8 @@ struct ShownCase {
     std::string combo1, combo2, init, combo3, combo4, timeOut, prefix;
     int chk;
     std::int16_t sendCR;  // gintSendCR after the load; it starts at 7 to show "unchanged"
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ModemCfgShown : public SetupFixture, public ::testing::WithParamInterface<ShownCase> {};
@@ -81,7 +84,7 @@ TEST_P(ModemCfgShown, ItemsGoToMemoryAndTabZero) {
     shared.gintSendCR = 7;
     auto& w = loadWindow();
 
-    EXPECT_TRUE(rt.boxes().empty()) << (rt.boxes().empty() ? "" : rt.boxes()[0].spec.text);
+    EXPECT_TRUE(rt.boxes().empty()) << (rt.boxes().empty() ? "" : rt.boxes()[0].request.text);
     EXPECT_EQ(w.Combo1.text(), c.combo1);
     EXPECT_EQ(w.Combo2.text(), c.combo2);
     EXPECT_EQ(w.txtInit.text(), c.init);
@@ -144,10 +147,10 @@ TEST_F(SetupLoad, SevenItemsFailWithOneErrorBoxAndKeepWhatWasRead) {
     }));
     EXPECT_EQ(tabShown, 2);
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
-    EXPECT_EQ(rt.boxes()[0].spec.buttons, forms::BoxButtons::Ok);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Input past end of file");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+    EXPECT_EQ(rt.boxes()[0].request.buttons, forms::BoxButtons::Ok);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Input past end of file");
     EXPECT_EQ(shared.modem.CommPort, "3");
     EXPECT_EQ(shared.modem.TimeOut, "30");
     EXPECT_EQ(shared.modem.DialPrefix, "8,");  // the eighth item was never read
@@ -359,8 +362,8 @@ TEST_F(SetupLoad, ANullFieldStopsTheLoadAtItsStep) {
     auto& w = loadWindow();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Invalid use of Null");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Invalid use of Null");
     EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
     // Steps before it are done, the rest not.
     EXPECT_EQ(w.cboCompany.items(), std::vector<std::string>{"Skytel"});
@@ -380,7 +383,7 @@ TEST_F(SetupLoad, NoDatabaseStillOpensTheWindowAfterTheErrorBox) {
     }));
     EXPECT_TRUE(seen);
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
 }
 
 class OpensOnTab : public SetupFixture, public ::testing::WithParamInterface<int> {};

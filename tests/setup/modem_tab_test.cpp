@@ -1,5 +1,6 @@
 // The modem tab's Apply: memory, the main window's serial port and modem.cfg,
 // step by step, with what stays done when a step fails; the picture buttons.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,10 +23,10 @@ TEST_F(ModemTab, DesignValuesApplied) {
     w.ApplyModemSettings();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Modem configuration has been saved");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Setup commited");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
-    EXPECT_EQ(rt.boxes()[0].spec.buttons, forms::BoxButtons::Ok);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Modem configuration has been saved");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Setup commited");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].request.buttons, forms::BoxButtons::Ok);
     EXPECT_EQ(modemCfg(), kDesignLine);
 
     EXPECT_TRUE(port.portOpen());
@@ -66,6 +67,8 @@ struct TypedCase {
     std::string dialCommand;    // gstrDialCommand after Apply (it starts as "ATDP")
     int handshaking;            // the port's after Apply
     std::string timeOutBox;     // txtTimeOut after Apply
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TypedTexts : public SetupFixture, public ::testing::WithParamInterface<TypedCase> {};
@@ -135,9 +138,9 @@ TEST_F(ModemTab, ABaudRateThePortRefusesLeavesTheEarlierStepsDone) {
     w.ApplyModemSettings();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Critical);
-    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
     // Done before the failure.
     EXPECT_EQ(shared.modem.CommPort, "3");
@@ -156,7 +159,7 @@ TEST_F(ModemTab, ABaudRateRefusedOnAFirstRunWritesNoFile) {
     w.Combo2.setText("abc");
     w.ApplyModemSettings();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_FALSE(modemCfgExists());
 }
 
@@ -168,7 +171,7 @@ TEST_F(ModemTab, APortThatCannotOpenFailsAfterTheFileIsWritten) {
     w.ApplyModemSettings();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(modemCfg(), kDesignLine);
     EXPECT_FALSE(main->MSComm1.portOpen());
     EXPECT_EQ(shared.modem.TimeOut, "45");
@@ -180,8 +183,8 @@ TEST_F(ModemTab, SpanishConfirmation) {
     auto& w = loadWindow();
     w.ApplyModemSettings();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Configuración del modem ha sido guardada");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Configuración");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Configuración del modem ha sido guardada");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Configuración");
 }
 
 TEST_F(ModemTab, HiddenApplyButtonApplies) {
@@ -216,7 +219,7 @@ TEST_F(ModemTab, ApplyPicturesPressAndReleaseWithTheLeftButtonOnly) {
         w.mouseUp(forms::MouseButton::Left, 99999, 99999);
         EXPECT_TRUE(up.visible());
         ASSERT_EQ(rt.boxes().size(), 1u);
-        EXPECT_EQ(rt.boxes()[0].spec.icon, forms::BoxIcon::Information);
+        EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
         EXPECT_TRUE(main->MSComm1.portOpen());
     }
 }

@@ -132,9 +132,9 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
             EXPECT_TRUE(rt.boxes().empty());
         } else {
             ASSERT_EQ(rt.boxes().size(), 1u);
-            EXPECT_EQ(rt.boxes()[0].spec.text, c.box);
-            EXPECT_EQ(rt.boxes()[0].spec.title, "Careful");
-            EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Exclamation);
+            EXPECT_EQ(rt.boxes()[0].request.text, c.box);
+            EXPECT_EQ(rt.boxes()[0].request.title, "Careful");
+            EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
         }
         EXPECT_EQ(w.gstrEditMode(), mode);
         // Nothing moved: after New the boxes are empty, so compare the sets.
@@ -157,7 +157,7 @@ TEST_F(PersonsTab, SaveInACompanyModeChecksTheBoxesThenWritesNothing) {
     w.txtName.setText("");
     w.cmdSave.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Please type the person's name");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Please type the person's name");
 }
 
 TEST_F(PersonsTab, CancelEndsEitherTabsEntry) {
@@ -233,9 +233,9 @@ TEST_F(PersonsTab, SaveChecksInOrder) {
         typeNewPerson(c.name, c.unit, c.company);
         w.cmdSave.click();
         ASSERT_EQ(rt.boxes().size(), 1u) << c.message;
-        EXPECT_EQ(rt.boxes()[0].spec.text, c.message);
-        EXPECT_EQ(rt.boxes()[0].spec.title, "Be careful");
-        EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.message);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Be careful");
+        EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
         ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), c.focus);
         EXPECT_EQ(w.gstrEditMode(), "ADD");
@@ -255,9 +255,9 @@ TEST_F(PersonsTab, SavingANewPersonStoresItAndRefreshesEveryList) {
     // Name and unit as typed, blanks kept.
     EXPECT_EQ(persons().back(), (Row{" Dora ", " 77 ", "Metro"}));
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, " Dora  was included in your database.");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Record successfully commited");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Exclamation);
+    EXPECT_EQ(rt.boxes()[0].request.text, " Dora  was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Record successfully commited");
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
     EXPECT_EQ(w.gstrEditMode(), "VIEW");
     EXPECT_EQ(enabledStates(), viewState());
     EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
@@ -284,8 +284,8 @@ TEST_F(PersonsTab, EditingKeepsTheEditedPersonCurrent) {
 
     EXPECT_EQ(persons()[1], (Row{"Bruno", "999", "Metro"}));
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Changes to Bruno were commited in your database.");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Changes successfully commited");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Changes to Bruno were commited in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Changes successfully commited");
     EXPECT_EQ(w.cboCompany.text(), "  Metro ");  // the boxes keep what was typed
     EXPECT_EQ(*shared.grsPersons->field("Name"), "Bruno");
     w.NextPerson();
@@ -301,9 +301,9 @@ TEST_F(PersonsTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     w.cmdSave.click();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Critical);
-    EXPECT_FALSE(rt.boxes()[0].spec.text.empty());
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
+    EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_TRUE(persons().empty());
     EXPECT_EQ(w.gstrEditMode(), "ADD");
@@ -314,7 +314,7 @@ TEST_F(PersonsTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     // Corrected, it saves, and the row is committed: another connection sees it.
     w.txtName.setText("Short");
     w.cmdSave.click();
-    EXPECT_EQ(rt.boxes().back().spec.text, "Short was included in your database.");
+    EXPECT_EQ(rt.boxes().back().request.text, "Short was included in your database.");
     auto other = db::Database::open(dir / "quenlo1.mdb");
     EXPECT_EQ(other->openRecordset("Persons")->recordCount(), 1);
 }
@@ -328,7 +328,7 @@ TEST_F(PersonsTab, SavingWorksAfterRemovingAGroupOpenedTheDatabaseAgain) {
     typeNewPerson("Dora", "77", "Metro");
     w.cmdSave.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Dora was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Dora was included in your database.");
     EXPECT_EQ(persons().size(), 2u);
     EXPECT_EQ(main->cboPersons.itemCount(), 2);
     EXPECT_EQ(earlier->transactionDepth(), 0);
@@ -342,7 +342,7 @@ TEST_F(PersonsTab, EditingWithNobodyShownFailsWithTheEngineDescription) {
     w.txtUnit.typeText("1");
     w.cmdSave.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_EQ(w.gstrEditMode(), "EDIT");
     EXPECT_TRUE(persons().empty());
@@ -367,10 +367,10 @@ TEST_P(PersonsDelete, ShowsTheNeighbourAndLeavesEveryGroup) {
     w.cmdDelete.click();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Are you sure you want to delete " + c.deleted + "'s record from the database?");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar 1.1");
-    EXPECT_EQ(rt.boxes()[0].spec.buttons, BoxButtons::YesNo);
-    EXPECT_EQ(rt.boxes()[0].spec.defaultButton, 0);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Are you sure you want to delete " + c.deleted + "'s record from the database?");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar 1.1");
+    EXPECT_EQ(rt.boxes()[0].request.buttons, BoxButtons::YesNo);
+    EXPECT_EQ(rt.boxes()[0].request.defaultButton, 0);
     EXPECT_EQ(shared.gstrDeletedPerson, c.deleted);
     EXPECT_EQ(shown()[0], c.shownAfter);
     EXPECT_EQ(*shared.grsPersons->field("Name"), c.shownAfter);
@@ -405,8 +405,8 @@ TEST_F(PersonsTab, DeletingTheOnlyPersonEmptiesEveryList) {
     rt.clearRecords();
     w.cmdDelete.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "There is nobody to delete");
-    EXPECT_EQ(rt.boxes()[0].spec.title, "Tessivar v1.1");
+    EXPECT_EQ(rt.boxes()[0].request.text, "There is nobody to delete");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1");
 }
 
 TEST_F(PersonsTab, AnsweringNoDeletesNothing) {
@@ -451,9 +451,9 @@ TEST_P(PersonsCount, TellsTheTrueNumberAndKeepsThePersonShown) {
     const Row before = shown();
     w.cmdCount.click();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, c.text);
-    EXPECT_EQ(rt.boxes()[0].spec.title, c.title);
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Information);
+    EXPECT_EQ(rt.boxes()[0].request.text, c.text);
+    EXPECT_EQ(rt.boxes()[0].request.title, c.title);
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Information);
     EXPECT_EQ(shown(), before);
     if (c.rows > 1) {
         w.NextPerson();
@@ -491,9 +491,9 @@ TEST_F(PersonsTab, SearchFindsByBeginningAsData) {
         SCOPED_TRACE(c.typed.value_or("<cancel>"));
         auto& w = open();
         w.NextPerson();  // show O'Brien
-        rt.setInputResponder([&](const forms::InputBoxSpec& spec) {
-            EXPECT_EQ(spec.prompt, "Please enter the person's name you want to search");
-            EXPECT_EQ(spec.title, "Searching Person");
+        rt.setInputResponder([&](const forms::InputBoxSpec& request) {
+            EXPECT_EQ(request.prompt, "Please enter the person's name you want to search");
+            EXPECT_EQ(request.title, "Searching Person");
             return c.typed;
         });
         w.cmdSearch.click();
@@ -503,8 +503,8 @@ TEST_F(PersonsTab, SearchFindsByBeginningAsData) {
             EXPECT_EQ(shown()[0], "O'Brien");
         } else if (c.found.empty()) {
             ASSERT_EQ(rt.boxes().size(), 1u);
-            EXPECT_EQ(rt.boxes()[0].spec.text, "There is nobody with the " + *c.typed + " name in the database");
-            EXPECT_EQ(rt.boxes()[0].spec.title, "Person not found");
+            EXPECT_EQ(rt.boxes()[0].request.text, "There is nobody with the " + *c.typed + " name in the database");
+            EXPECT_EQ(rt.boxes()[0].request.title, "Person not found");
             EXPECT_EQ(shown()[0], "O'Brien");
         } else {
             EXPECT_TRUE(rt.boxes().empty());

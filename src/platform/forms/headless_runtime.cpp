@@ -46,20 +46,20 @@ void HeadlessRuntime::advance(long long ms) {
 
 // ---- boxes -----------------------------------------------------------------------
 
-Answer HeadlessRuntime::messageBox(const MessageBoxSpec& spec) {
+Answer HeadlessRuntime::messageBox(const MessageBoxSpec& request) {
     const std::size_t slot = boxes_.size();
-    boxes_.push_back(BoxRecord{spec, defaultAnswer(spec)});
+    boxes_.push_back(BoxRecord{request, defaultAnswer(request)});
     // The responder may advance the clock, and timers may open more boxes:
     // the record keeps its place in the order the boxes opened.
-    const Answer answer = responder_ ? responder_(spec) : defaultAnswer(spec);
+    const Answer answer = responder_ ? responder_(request) : defaultAnswer(request);
     boxes_[slot].answer = answer;
     return answer;
 }
 
-std::optional<std::string> HeadlessRuntime::inputBox(const InputBoxSpec& spec) {
+std::optional<std::string> HeadlessRuntime::inputBox(const InputBoxSpec& request) {
     const std::size_t slot = inputBoxes_.size();
-    inputBoxes_.push_back(InputRecord{spec, spec.defaultText});
-    std::optional<std::string> answer = inputResponder_ ? inputResponder_(spec) : std::optional<std::string>(spec.defaultText);
+    inputBoxes_.push_back(InputRecord{request, request.defaultText});
+    std::optional<std::string> answer = inputResponder_ ? inputResponder_(request) : std::optional<std::string>(request.defaultText);
     inputBoxes_[slot].answer = answer;
     return answer;
 }

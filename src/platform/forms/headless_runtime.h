@@ -39,11 +39,11 @@ private:
 class HeadlessRuntime : public Runtime {
 public:
     struct BoxRecord {
-        MessageBoxSpec spec;
+        MessageBoxSpec request;
         Answer answer;
     };
     struct InputRecord {
-        InputBoxSpec spec;
+        InputBoxSpec request;
         std::optional<std::string> answer;
     };
     struct PopupRecord {
@@ -109,8 +109,8 @@ public:
     // ---- Runtime
     Clock& clock() override { return clock_; }
     void timerChanged(Timer& timer) override;
-    Answer messageBox(const MessageBoxSpec& spec) override;
-    std::optional<std::string> inputBox(const InputBoxSpec& spec) override;
+    Answer messageBox(const MessageBoxSpec& request) override;
+    std::optional<std::string> inputBox(const InputBoxSpec& request) override;
     void runModal(Form& form) override;
     void formLoaded(Form& form) override;
     void formShown(Form& form, bool activate) override;

@@ -87,9 +87,9 @@ public:
     virtual void timerChanged(Timer& timer) = 0;
 
     // ---- modal boxes
-    virtual Answer messageBox(const MessageBoxSpec& spec) = 0;
+    virtual Answer messageBox(const MessageBoxSpec& request) = 0;
     // nullopt when the operator cancels.
-    virtual std::optional<std::string> inputBox(const InputBoxSpec& spec) = 0;
+    virtual std::optional<std::string> inputBox(const InputBoxSpec& request) = 0;
 
     // ---- forms
     // Shows `form` modal and returns once it is hidden or unloaded.

@@ -90,8 +90,8 @@ struct MessageBoxSpec {
 // The answer of button `index` of a button set; an index past the last button
 // gives the first button's answer (as the old toolkit did).
 Answer answerOfButton(BoxButtons buttons, int index);
-inline Answer defaultAnswer(const MessageBoxSpec& spec) {
-    return answerOfButton(spec.buttons, spec.defaultButton);
+inline Answer defaultAnswer(const MessageBoxSpec& request) {
+    return answerOfButton(request.buttons, request.defaultButton);
 }
 int buttonCount(BoxButtons buttons);
 

@@ -897,10 +897,10 @@ void QtRuntime::timerChanged(f::Timer& timer) {
 
 // ---- boxes -----------------------------------------------------------------------
 
-f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& spec) {
-    if (quitting_) return f::defaultAnswer(spec);
+f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& request) {
+    if (quitting_) return f::defaultAnswer(request);
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (spec.icon) {
+    switch (request.icon) {
         case f::BoxIcon::None: icon = QMessageBox::NoIcon; break;
         case f::BoxIcon::Critical: icon = QMessageBox::Critical; break;
         case f::BoxIcon::Question: icon = QMessageBox::Question; break;
@@ -908,7 +908,7 @@ f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& spec) {
         case f::BoxIcon::Information: icon = QMessageBox::Information; break;
     }
     std::vector<QMessageBox::StandardButton> order;
-    switch (spec.buttons) {
+    switch (request.buttons) {
         case f::BoxButtons::Ok: order = {QMessageBox::Ok}; break;
         case f::BoxButtons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
         case f::BoxButtons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
@@ -919,9 +919,9 @@ f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& spec) {
     QMessageBox::StandardButtons set;
     for (auto b : order) set |= b;
     QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(icon, toWidget(spec.title, true), toWidget(spec.text, true), set, parent);
+    QMessageBox box(icon, toWidget(request.title, true), toWidget(request.text, true), set, parent);
     box.setTextFormat(Qt::PlainText);
-    const int index = spec.defaultButton >= 0 && spec.defaultButton < static_cast<int>(order.size()) ? spec.defaultButton : 0;
+    const int index = request.defaultButton >= 0 && request.defaultButton < static_cast<int>(order.size()) ? request.defaultButton : 0;
     box.setDefaultButton(order[static_cast<std::size_t>(index)]);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
@@ -935,15 +935,15 @@ f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& spec) {
         default: break;
     }
     // Closed without a button (the program is ending): the default.
-    return f::defaultAnswer(spec);
+    return f::defaultAnswer(request);
 }
 
-std::optional<std::string> QtRuntime::inputBox(const f::InputBoxSpec& spec) {
+std::optional<std::string> QtRuntime::inputBox(const f::InputBoxSpec& request) {
     if (quitting_) return std::nullopt;
     QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(qs(spec.title));
-    dialog.setLabelText(toWidget(spec.prompt, true));
-    dialog.setTextValue(qs(spec.defaultText));
+    dialog.setWindowTitle(qs(request.title));
+    dialog.setLabelText(toWidget(request.prompt, true));
+    dialog.setTextValue(qs(request.defaultText));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return ss(dialog.textValue());
 }

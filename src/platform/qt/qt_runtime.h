@@ -43,8 +43,8 @@ public:
     // ---- forms::Runtime
     forms::Clock& clock() override { return clock_; }
     void timerChanged(forms::Timer& timer) override;
-    forms::Answer messageBox(const forms::MessageBoxSpec& spec) override;
-    std::optional<std::string> inputBox(const forms::InputBoxSpec& spec) override;
+    forms::Answer messageBox(const forms::MessageBoxSpec& request) override;
+    std::optional<std::string> inputBox(const forms::InputBoxSpec& request) override;
     void runModal(forms::Form& form) override;
     void formLoaded(forms::Form& form) override;
     void formShown(forms::Form& form, bool activate) override;

@@ -40,10 +40,10 @@ TEST(Boxes, TheResponderAnswersAndEveryBoxIsRecorded) {
     EXPECT_EQ(rt.messageBox(quit), Answer::No);
     EXPECT_EQ(rt.messageBox(busy), Answer::Ok);
     ASSERT_EQ(rt.boxes().size(), 2u);
-    EXPECT_EQ(rt.boxes()[0].spec.text, "Do you want to quit?");
-    EXPECT_EQ(rt.boxes()[0].spec.icon, BoxIcon::Question);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Do you want to quit?");
+    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Question);
     EXPECT_EQ(rt.boxes()[0].answer, Answer::No);
-    EXPECT_EQ(rt.boxes()[1].spec.title, "Be careful");
+    EXPECT_EQ(rt.boxes()[1].request.title, "Be careful");
     EXPECT_EQ(rt.boxes()[1].answer, Answer::Ok);
 }
 
