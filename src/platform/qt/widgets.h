@@ -79,7 +79,6 @@ private:
     QTabBar* bar_;
 };
 
-// Rectangles drawn over the screen for a moment (the window effects).
 // A 3-D command button: its picture fills the face, the caption lies over it,
 // the bevel sinks while it is pressed.
 class BevelButton : public QPushButton {
@@ -100,6 +99,7 @@ private:
 // The family that stands in for a font name of the old toolkit, at its size.
 QFont fontFor(const QString& name, double pointSize, bool bold);
 
+// Rectangles drawn over the screen for a moment (the window effects).
 class RectOverlay : public QWidget {
 public:
     RectOverlay(const std::vector<QRect>& rects, QColor fill);

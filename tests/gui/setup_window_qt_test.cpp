@@ -1,0 +1,146 @@
+// The setup window in the Qt backend, offscreen: opened the program's way on
+// each of its five tabs, it shows that tab's page, its controls as widgets,
+// the group view as a tree with its folder pictures, and closes again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "data/program_folder.h"
+#include "data/schema.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/qt/qt_runtime.h"
+#include "platform/qt/widgets.h"
+#include "resources/pictures/pictures.h"
+#include "setup/setup_window.h"
+#include "support/temp_dir.h"
+
+namespace tv::test {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "setup_window_qt_test";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete app_;
+    }
+
+private:
+    QApplication* app_ = nullptr;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void addRow(db::Database& database, const std::string& table,
+            const std::vector<std::pair<std::string, std::string>>& fields) {
+    auto rs = database.openRecordset(table, db::Type::Dynaset);
+    rs->addNew();
+    for (const auto& [name, value] : fields) rs->setField(name, value);
+    rs->update();
+}
+
+class SetupWindowQt : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        data::setProgramFolder(dir.path());
+        runtime.setPictureProvider(res::paintPicture);
+        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
+        data::ensureSchema(*shared.gdbMain);
+        addRow(*shared.gdbMain, "Paging", {{"Paging_Co", "Skytel"}, {"Modem_Num", "5551234"}, {"Password", "SECRET"}});
+        addRow(*shared.gdbMain, "Persons", {{"Name", "Ana"}, {"Pin", "1234"}, {"Company", "Skytel"}});
+        data::createGroupTable(*shared.gdbMain, "GROUPSales");
+        addRow(*shared.gdbMain, "GROUPSales",
+               {{"GroupPerson", "Ana"}, {"GroupPersonPin", "1234"}, {"GroupModemNumber", "5551234"}});
+        main = std::make_unique<app::MainWindow>(runtime, shared);
+        // Loaded (without its start-up), as in the program: the setup window
+        // is then not the last window, whose closing would end the program.
+        main->onLoad = nullptr;
+        main->load();
+    }
+    void TearDown() override {
+        main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        data::setProgramFolder({});
+    }
+
+    setup::SetupWindow* openWindow() const {
+        for (forms::Form* f : runtime.forms())
+            if (auto* w = dynamic_cast<setup::SetupWindow*>(f)) return w;
+        return nullptr;
+    }
+
+    TempDir dir;
+    qt::QtRuntime runtime;
+    data::SharedState shared;
+    setup::SetupState state;
+    std::unique_ptr<app::MainWindow> main;
+};
+
+TEST_P(SetupWindowQt, OpensOnItsTabAsARealWindow) {
+    const int tab = GetParam();
+    bool inspected = false;
+    // Runs inside the modal loop, once the window is up.
+    QTimer::singleShot(50, [&] {
+        setup::SetupWindow* w = openWindow();
+        ASSERT_NE(w, nullptr);
+        QWidget* window = runtime.windowFor(*w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle().toStdString(), "Tessivar v1.1 - Setup Mode");
+
+        auto* tabs = qobject_cast<QWidget*>(runtime.widgetFor(w->SSTab1));
+        ASSERT_NE(tabs, nullptr);
+        auto* bar = tabs->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->count(), 5);
+        EXPECT_EQ(bar->currentIndex(), tab);
+        EXPECT_EQ(bar->tabText(2).toStdString(), "Paging Companies");
+
+        // A control of the chosen tab is showing; one of another tab is not.
+        const std::vector<forms::Control*> onTab = {&w->Combo1, &w->txtName, &w->txtPaging, &w->txtGroupName,
+                                                    &w->Outline1};
+        for (int i = 0; i < 5; ++i) {
+            QWidget* widget = runtime.widgetFor(*onTab[i]);
+            ASSERT_NE(widget, nullptr) << i;
+            EXPECT_EQ(widget->isVisibleTo(window), i == tab) << "tab " << i;
+        }
+
+        auto* name = qobject_cast<QLineEdit*>(runtime.widgetFor(w->txtName));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text().toStdString(), "Ana");
+        auto* password = qobject_cast<QLineEdit*>(runtime.widgetFor(w->txtPassword));
+        ASSERT_NE(password, nullptr);
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+
+        auto* tree = qobject_cast<QTreeWidget*>(runtime.widgetFor(w->Outline1));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* group = tree->topLevelItem(0);
+        EXPECT_EQ(group->text(0).toStdString(), "GROUPSales");
+        EXPECT_FALSE(group->icon(0).isNull());
+        ASSERT_EQ(group->childCount(), 1);
+        EXPECT_EQ(group->child(0)->child(0)->text(0).toStdString(), "PIN #:1234");
+
+        inspected = true;
+        w->CloseSetup();
+    });
+    setup::openSetup(runtime, shared, state, *main, nullptr, tab);
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(openWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SetupWindowQt, ::testing::Range(0, 5));
+
+}  // namespace
+}  // namespace tv::test
