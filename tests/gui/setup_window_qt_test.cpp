@@ -128,6 +128,9 @@ TEST_P(SetupWindowQt, OpensOnItsTabAsARealWindow) {
         ASSERT_EQ(tree->topLevelItemCount(), 1);
         QTreeWidgetItem* group = tree->topLevelItem(0);
         EXPECT_EQ(group->text(0).toStdString(), "GROUPSales");
+        // The tree first shows the group names only, with closed folders.
+        EXPECT_FALSE(group->isExpanded());
+        EXPECT_EQ(w->Outline1.pictureType(0), forms::Outline::ClosedFolder);
         EXPECT_FALSE(group->icon(0).isNull());
         ASSERT_EQ(group->childCount(), 1);
         EXPECT_EQ(group->child(0)->child(0)->text(0).toStdString(), "PIN #:1234");

@@ -762,9 +762,13 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 shape = items;
             }
             if ((what == f::Property::Items || what == f::Property::ListIndex) && c.redraw()) {
+                // An item under a collapsed parent is not made current in the
+                // view: the view would expand its parents to show it, which
+                // is the user's choice, not the program's.
                 QTreeWidgetItem* current = nullptr;
-                for (QTreeWidgetItemIterator it2(tree); *it2; ++it2)
-                    if ((*it2)->data(0, Qt::UserRole).toInt() == c.listIndex()) current = *it2;
+                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex()))
+                    for (QTreeWidgetItemIterator it2(tree); *it2; ++it2)
+                        if ((*it2)->data(0, Qt::UserRole).toInt() == c.listIndex()) current = *it2;
                 tree->setCurrentItem(current);
             }
             break;
