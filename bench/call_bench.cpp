@@ -20,6 +20,7 @@
 #include "platform/forms/headless_runtime.h"
 #include "support/modem_peer.h"
 #include "support/pty.h"
+#include "support/records.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -33,27 +34,12 @@ struct Bench {
         data::setProgramFolder(dir.path());
         serial::SerialPort::setLockFolder({});
         std::filesystem::create_symlink(pty.slavePath(), dir / "com2");
-        data::ModemConfig c;
-        c.CommPort = "2";
-        c.BaudRate = "19200";
-        c.InitString = "ATZ";
-        c.DialMode = "TONE";
-        c.Handshaking = "0";
-        c.SendCR = "False";
-        c.TimeOut = "45";
-        c.DialPrefix = "";
+        const data::ModemConfig c = test::ptyModemConfig(false);
         data::writeModemConfig(c, dir.path());
 
         shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
         data::ensureSchema(*shared.gdbMain);
-        {
-            auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Dynaset);
-            rs->addNew();
-            rs->setField("Paging_Co", "Skytel");
-            rs->setField("Modem_Num", "5551234");
-            rs->setField("Password", "SECRET");
-            rs->update();
-        }
+        test::addCompany(*shared.gdbMain, "Skytel", "5551234", "SECRET");
         data::createGroupTable(*shared.gdbMain, "GROUPAll");
         {
             auto persons = shared.gdbMain->openRecordset("Persons", db::Type::Dynaset);
@@ -77,12 +63,7 @@ struct Bench {
         peer = std::make_unique<test::ModemPeer>(pty.master(), test::PeerScript{});
         window = std::make_unique<app::MainWindow>(rt, shared);
         data::readModemConfig(shared.modem, dir.path());
-        shared.gstrDialCommand = data::dialCommand(shared.gvarDialMode(), shared.gstrDialCommand);
-        shared.gstrInitString = data::initString(shared.gvarInitString());
-        shared.gintSendCR = data::sendCRFlag(shared.gvarSendCR(), shared.gintSendCR);
-        window->MSComm1.setCommPort(data::portNumber(shared.modem));
-        window->MSComm1.setSettings(data::serialSettings(shared.gvarBaudRate()));
-        window->MSComm1.setHandshaking(data::handshakingCode(shared.modem));
+        window->TakeModemConfigIntoUse();
         window->load();
     }
 

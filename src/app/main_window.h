@@ -46,6 +46,10 @@ public:
 
     // ---- start-up and shut-down
     void StartMainWindow();
+    // The settings of shared().modem to the port (number, settings string,
+    // handshaking) and to the derived values (send-CR flag, dial command,
+    // init string), in start-up's order; the port refuses bad ones.
+    void TakeModemConfigIntoUse();
     void ConfirmQuit(bool& cancel);
     void FormUnload(bool& cancel);
 

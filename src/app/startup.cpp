@@ -68,12 +68,7 @@ void MainWindow::StartMainWindow() {
     if (data::modemConfigPresent(folder)) {
         try {
             data::readModemConfig(shared_.modem, folder);
-            MSComm1.setCommPort(data::portNumber(shared_.modem));
-            MSComm1.setSettings(data::serialSettings(shared_.gvarBaudRate()));
-            shared_.gintSendCR = data::sendCRFlag(shared_.gvarSendCR(), shared_.gintSendCR);
-            MSComm1.setHandshaking(data::handshakingCode(shared_.modem));
-            shared_.gstrDialCommand = data::dialCommand(shared_.gvarDialMode(), shared_.gstrDialCommand);
-            shared_.gstrInitString = data::initString(shared_.gvarInitString());
+            TakeModemConfigIntoUse();
             InitializeModem();
         } catch (const std::exception& e) {
             errorBox(e.what());
@@ -82,6 +77,15 @@ void MainWindow::StartMainWindow() {
 
     setMousePointer(forms::MousePointer::Default);
     services().AnimateFormOpen(*this, 500);
+}
+
+void MainWindow::TakeModemConfigIntoUse() {
+    MSComm1.setCommPort(data::portNumber(shared_.modem));
+    MSComm1.setSettings(data::serialSettings(shared_.gvarBaudRate()));
+    shared_.gintSendCR = data::sendCRFlag(shared_.gvarSendCR(), shared_.gintSendCR);
+    MSComm1.setHandshaking(data::handshakingCode(shared_.modem));
+    shared_.gstrDialCommand = data::dialCommand(shared_.gvarDialMode(), shared_.gstrDialCommand);
+    shared_.gstrInitString = data::initString(shared_.gvarInitString());
 }
 
 void MainWindow::ConfirmQuit(bool& cancel) {

@@ -18,6 +18,7 @@
 #include "platform/forms/headless_runtime.h"
 #include "support/modem_peer.h"
 #include "support/pty.h"
+#include "support/records.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
@@ -56,48 +57,22 @@ protected:
         data::setProgramFolder({});
     }
 
-    static data::ModemConfig designConfig() {
-        data::ModemConfig c;
-        c.CommPort = "2";
-        c.BaudRate = "19200";
-        c.InitString = "ATZ";
-        c.DialMode = "TONE";
-        c.Handshaking = "0";
-        c.SendCR = "True";
-        c.TimeOut = "45";
-        c.DialPrefix = "";
-        return c;
-    }
+    static data::ModemConfig designConfig() { return ptyModemConfig(true); }
 
     void writeModemConfig(const data::ModemConfig& c) { data::writeModemConfig(c, dir.path()); }
 
     // What start-up does with modem.cfg, short of initialising the modem.
     void applyModemConfig() {
         data::readModemConfig(shared.modem, dir.path());
-        shared.gstrDialCommand = data::dialCommand(shared.gvarDialMode(), shared.gstrDialCommand);
-        shared.gstrInitString = data::initString(shared.gvarInitString());
-        shared.gintSendCR = data::sendCRFlag(shared.gvarSendCR(), shared.gintSendCR);
-        window->MSComm1.setCommPort(data::portNumber(shared.modem));
-        window->MSComm1.setSettings(data::serialSettings(shared.gvarBaudRate()));
-        window->MSComm1.setHandshaking(data::handshakingCode(shared.modem));
+        window->TakeModemConfigIntoUse();
     }
 
     void addCompany(const std::string& name, const std::string& modem, const std::string& password) {
-        auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Dynaset);
-        rs->addNew();
-        rs->setField("Paging_Co", name);
-        rs->setField("Modem_Num", modem);
-        rs->setField("Password", password);
-        rs->update();
+        test::addCompany(*shared.gdbMain, name, modem, password);
     }
 
     void addPerson(const std::string& name, const std::string& pin, const std::string& company) {
-        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Dynaset);
-        rs->addNew();
-        rs->setField("Name", name);
-        rs->setField("Pin", pin);
-        rs->setField("Company", company);
-        rs->update();
+        test::addPerson(*shared.gdbMain, name, pin, company);
     }
 
     void addGroup(const std::string& table, const std::vector<std::string>& members) {

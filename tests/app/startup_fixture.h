@@ -20,6 +20,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/headless_runtime.h"
 #include "support/pty.h"
+#include "support/records.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
@@ -73,17 +74,7 @@ protected:
         data::writeModemConfig(workingConfig(), dir.path());
     }
 
-    static data::ModemConfig workingConfig() {
-        data::ModemConfig c;
-        c.CommPort = "2";
-        c.BaudRate = "19200";
-        c.InitString = "ATZ";
-        c.DialMode = "TONE";
-        c.Handshaking = "0";
-        c.SendCR = "False";
-        c.TimeOut = "45";
-        return c;
-    }
+    static data::ModemConfig workingConfig() { return ptyModemConfig(false); }
 
     // The database file as it stands before start-up, for seeding.
     std::shared_ptr<db::Database> seedDatabase() {

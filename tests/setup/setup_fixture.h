@@ -28,6 +28,7 @@
 #include "setup/setup_state.h"
 #include "setup/setup_window.h"
 #include "support/pty.h"
+#include "support/records.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
@@ -59,21 +60,11 @@ protected:
 
     // ---- the database
     void addCompany(const std::string& name, const std::string& modem, const std::string& password) {
-        auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Dynaset);
-        rs->addNew();
-        rs->setField("Paging_Co", name);
-        rs->setField("Modem_Num", modem);
-        rs->setField("Password", password);
-        rs->update();
+        test::addCompany(*shared.gdbMain, name, modem, password);
     }
 
     void addPerson(const std::string& name, const std::string& pin, const std::string& company) {
-        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Dynaset);
-        rs->addNew();
-        rs->setField("Name", name);
-        rs->setField("Pin", pin);
-        rs->setField("Company", company);
-        rs->update();
+        test::addPerson(*shared.gdbMain, name, pin, company);
     }
 
     // A group table with members given as {name, pin, modem number}.
