@@ -31,11 +31,15 @@ wait_for_window() {  # display, seconds
 }
 
 if [ -z "${DISPLAY:-}" ]; then
-    display=$(free_display)
-    Xvfb "$display" -screen 0 800x600x16 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display and writes its number once it accepts clients.
+    numberFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
     xvfb=$!
-    trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-    sleep 0.5
+    app=""
+    trap 'kill $app $xvfb 2>/dev/null || true; rm -f "$numberFile"' EXIT
+    for _ in $(seq 1 300); do [ -s "$numberFile" ] && break; sleep 0.1; done
+    [ -s "$numberFile" ] || { echo "No display, and Xvfb did not start" >&2; exit 1; }
+    display=":$(head -n 1 "$numberFile")"
     DISPLAY=$display "$program" &
     app=$!
     if wait_for_window "$display" 20; then

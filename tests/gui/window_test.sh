@@ -15,12 +15,12 @@ trap cleanup EXIT
 # A program folder of its own, so the test's database and lang.dat stay here.
 cp "$binary" "$work/tessivar"
 
-n=60
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 800x600x16 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 # Under AddressSanitizer: the X keyboard library reads its own strings with
 # strndup past their end, a fault of that library, not of ours.
@@ -40,7 +40,7 @@ find_window() {  # name pattern, seconds
     return 1
 }
 
-window=$(find_window '^Tessivar$' 30) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
 sleep 1
 import -window root "$work/shot.png"
 colours=$(convert "$work/shot.png" -format %k info:)
