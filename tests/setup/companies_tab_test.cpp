@@ -1,4 +1,5 @@
 // The paging companies tab.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -248,6 +249,8 @@ TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
 struct DeleteCase {
     int position;  // 0 the first
     std::string deleted, shownAfter;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "deleting " << c.deleted; }
 };
 
 class CompaniesDelete : public CompaniesTab, public ::testing::WithParamInterface<DeleteCase> {};
@@ -325,6 +328,8 @@ TEST_F(CompaniesTab, AnsweringNoStillRefillsTheCompanyList) {
 struct CountCase {
     int rows;
     std::string language, text, title;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.rows << " rows, " << c.language; }
 };
 
 class CompaniesCount : public CompaniesTab, public ::testing::WithParamInterface<CountCase> {};

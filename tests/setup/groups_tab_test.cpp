@@ -1,5 +1,6 @@
 // The groups tab: creating, removing, filling and emptying group tables, the
 // one-company rule, and the lists showing what the tables hold.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ struct CreateCase {
     std::string table;  // the table the name stands for
     std::string box;
     bool created;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class CreateGroupTest : public GroupsFixture, public ::testing::WithParamInterface<CreateCase> {};

@@ -1,4 +1,5 @@
 // The persons tab, and the data-entry mode it shares with the companies tab.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -353,6 +354,8 @@ TEST_F(PersonsTab, EditingWithNobodyShownFailsWithTheEngineDescription) {
 struct DeleteCase {
     int position;  // 0 the first
     std::string deleted, shownAfter;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "deleting " << c.deleted; }
 };
 
 class PersonsDelete : public PersonsTab, public ::testing::WithParamInterface<DeleteCase> {};
@@ -425,6 +428,8 @@ TEST_F(PersonsTab, AnsweringNoDeletesNothing) {
 struct CountCase {
     int rows;
     std::string language, text, title;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.rows << " rows, " << c.language; }
 };
 
 class PersonsCount : public PersonsTab, public ::testing::WithParamInterface<CountCase> {};
