@@ -116,15 +116,16 @@ QPixmap pictureButton(int w, int h, Icon icon, const QString& word, bool pressed
     f.setPixelSize(10);
     f.setBold(true);
     g.setFont(f);
-    g.setPen(kNavy);
     if (w > 2 * h) {
         // A wide, low button: the icon beside its word.
         drawIcon(g, icon, QRectF(4 + shift, 3 + shift, h - 6, h - 6));
+        g.setPen(kNavy);
         g.drawText(QRect(h + shift, shift, w - h - 4, h), Qt::AlignVCenter | Qt::AlignLeft, word);
         return p;
     }
     const int wordHeight = 12;
     drawIcon(g, icon, QRectF(4 + shift, 3 + shift, w - 8, h - wordHeight - 6));
+    g.setPen(kNavy);
     g.drawText(QRect(shift, h - wordHeight - 3 + shift, w, wordHeight), Qt::AlignCenter, word);
     return p;
 }
