@@ -71,6 +71,26 @@ TEST_F(RecipientsTest, EmptyMessageIsRefused) {
     EXPECT_EQ(window->lblPin1.caption(), "1234");  // a refused entry resets nothing
 }
 
+TEST_F(RecipientsTest, ChoosingAPersonFillsTheRecipientAndKeepsWhatALookupDoesNotFind) {
+    addPerson("O'Hara", " 777 ", "  Metro ");
+    addPerson("Zelda", "888", "Gone Co");  // no Paging row of that name
+    window->cboPersons.clear();
+    fillPersons();
+
+    choosePerson("O'Hara");
+    EXPECT_EQ(window->lblPin1.caption(), " 777 ");  // as stored
+    EXPECT_EQ(window->lblCompanyName.caption(), "Metro");
+    EXPECT_EQ(window->lblModemNumber.caption(), "5559876");
+    EXPECT_EQ(window->call().gstrPassword, "METROPW");
+
+    choosePerson("Zelda");
+    EXPECT_EQ(window->lblPin1.caption(), "888");
+    EXPECT_EQ(window->lblCompanyName.caption(), "Gone Co");
+    EXPECT_EQ(window->lblModemNumber.caption(), "5559876");
+    EXPECT_EQ(window->call().gstrPassword, "METROPW");
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
 TEST_F(RecipientsTest, GroupListHoldsOnlyCapitalGroupTablesSorted) {
     window->StartGroupPaging();
     EXPECT_TRUE(window->cboGroups1.items().empty());

@@ -118,6 +118,32 @@ TEST_F(TerminalWatchTest, EmptyReadingEmptiesTheTerminalWindowOnlyWhileThePortIs
     EXPECT_EQ(window->Label3.caption(), "");
 }
 
+TEST_F(TerminalWatchTest, InitialisingAnOpenPortSendsNothingAndSaysSo) {
+    openPort();
+    shared.gstrLanguage = "SPANISH";
+    window->InitializeModem();
+    run(1500);
+    EXPECT_EQ(peer->received(), "ATZ\r");  // the first initialisation's only
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "El modem ya fue inicializado");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1 ");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
+    EXPECT_EQ(window->mousePointer(), forms::MousePointer::Default);
+}
+
+TEST_F(TerminalWatchTest, TwoCrClicksBetweenReadingsSetTheFlagTheSameWay) {
+    shared.gintSendCR = -1;
+    readOnce("");
+    ASSERT_EQ(window->SSPanel2.caption(), "CR:ON");
+    window->SSPanel2.click();
+    window->SSPanel2.click();  // the caption changes only at the next reading
+    EXPECT_EQ(shared.gintSendCR, 0);
+    readOnce("");
+    EXPECT_EQ(window->SSPanel2.caption(), "CR:OFF");
+    window->SSPanel2.click();
+    EXPECT_EQ(shared.gintSendCR, -1);
+}
+
 TEST_F(TerminalWatchTest, ThirdReadingWithAnIdRequestEndsTheLogin) {
     openPort();
     readOnce("ID=");
