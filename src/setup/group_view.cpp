@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 void SetupWindow::RefreshGroupView() {
-    db::Database& database = *shared().gdbMain;
+    db::Database& database = this->database();
     RedrawOff quiet(Outline1);
     Outline1.clear();
     for (const auto& table : database.tableNames()) {
@@ -55,7 +55,7 @@ void SetupWindow::RefreshGroupView() {
 
 void SetupWindow::FillGroupCombo() {
     Combo5.clear();
-    for (const auto& table : shared().gdbMain->tableNames())
+    for (const auto& table : database().tableNames())
         if (data::isGroupTable(table)) Combo5.addItem(table);
     // The prompt: no group name can equal it (they all begin with "GROUP"),
     // so no entry is chosen.
@@ -63,7 +63,7 @@ void SetupWindow::FillGroupCombo() {
 }
 
 void SetupWindow::RemovePersonFromGroups() {
-    db::Database& database = *shared().gdbMain;
+    db::Database& database = this->database();
     const std::string& name = shared().gstrDeletedPerson;
     for (const auto& table : database.tableNames())
         if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", name);

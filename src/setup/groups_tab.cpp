@@ -122,7 +122,7 @@ void SetupWindow::CreateGroup() {
         return;
     }
     try {
-        db::Database& database = *shared().gdbMain;
+        db::Database& database = this->database();
         setMousePointer(forms::MousePointer::Hourglass);
         auto persons = database.openRecordset("Persons", db::Type::Dynaset);
         if (persons->recordCount() == 0) {
@@ -169,19 +169,19 @@ void SetupWindow::DeleteGroup() {
     if (answer != forms::Answer::Yes) return;
     try {
         if (const auto table = chosenGroup(Combo5)) {
-            shared().gdbMain->dropTable(*table);
+            database().dropTable(*table);
             runtime().messageBox({res::pick(texts::GroupDeleted, language), title, forms::BoxIcon::Exclamation,
                                   forms::BoxButtons::Ok, 0});
             // A new connection sees the table list without the dropped table.
             // The old one is not closed: the record sets that the persons and
             // companies tabs browse were opened on it and stay in use.
-            shared().gdbMain = db::Database::open(shared().gdbMain->path());
+            shared().gdbMain = db::Database::open(database().path());
             FillGroupCombo();
         } else {
             runtime().messageBox({res::pick(texts::SelectGroupToRemove, language), title, forms::BoxIcon::Critical,
                                   forms::BoxButtons::Ok, 0});
         }
-        listEveryPerson(*shared().gdbMain, List1, List2);
+        listEveryPerson(database(), List1, List2);
         RefreshGroupView();
     } catch (const std::exception&) {
         // Ends quietly, as the tab's commands do for a database failure.
@@ -192,7 +192,7 @@ void SetupWindow::ShowGroupMembers() {
     const auto table = chosenGroup(Combo5);
     if (!table) return;
     try {
-        listGroup(*shared().gdbMain, *table, List1, List2);
+        listGroup(database(), *table, List1, List2);
     } catch (const std::exception&) {
         // The lists keep what was added before the failure.
     }
@@ -213,7 +213,7 @@ void SetupWindow::AddAllMembers() {
                               forms::BoxIcon::Question, forms::BoxButtons::YesNo, 0});
     if (answer != forms::Answer::Yes) return;
     try {
-        db::Database& database = *shared().gdbMain;
+        db::Database& database = this->database();
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         auto persons = database.openRecordset("Persons", db::Type::Dynaset);
         if (persons->recordCount() > 0) {
@@ -250,7 +250,7 @@ void SetupWindow::AddMember() {
     if (selected < 0) return;
     const std::string entry = List1.item(selected);
     try {
-        db::Database& database = *shared().gdbMain;
+        db::Database& database = this->database();
         auto person = database.openRecordset("Persons", "Name", data::trimBlanks(entry));
         if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
         person->moveFirst();
@@ -294,7 +294,7 @@ void SetupWindow::RemoveMember() {
     const std::string entry = List2.item(selected);
     try {
         // The row goes first, so a failure leaves the lists as the table is.
-        shared().gdbMain->deleteWhere(*table, "GroupPerson", entry);
+        database().deleteWhere(*table, "GroupPerson", entry);
         List1.addItem(entry);
         List2.removeItem(selected);
         RefreshGroupView();
@@ -312,7 +312,7 @@ void SetupWindow::RemoveAllMembers() {
     }
     if (List2.itemCount() == 0) return;  // whatever the table holds
     try {
-        db::Database& database = *shared().gdbMain;
+        db::Database& database = this->database();
         // The rows go first, so a failure leaves the lists as the table is.
         database.deleteAll(*table);
         listEveryPerson(database, List1, List2);

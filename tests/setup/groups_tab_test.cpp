@@ -125,6 +125,23 @@ TEST_F(GroupsFixture, CreateGroupWithNoPersonsCreatesNoTableButRebuildsTheView) 
     EXPECT_EQ(w.Outline1.itemText(1), "Zed");
 }
 
+// When start-up could not open the database the window still opens (after
+// its load's "Error" box); the group commands then end as they do for any
+// database failure, without a box of their own.
+TEST_F(GroupsFixture, WithoutAnOpenDatabaseCreateAndRemoveGroupEndQuietly) {
+    shared.gdbMain.reset();
+    auto& w = windowOn(3);
+    w.txtGroupName.typeText("Team");
+    w.CreateGroup();
+    EXPECT_TRUE(rt.boxes().empty());
+    EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
+
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+    w.DeleteGroup();
+    EXPECT_EQ(boxTexts(), (Strings{"Are you sure you want to delete this group?", "You must select a group to remove"}));
+    EXPECT_EQ(w.Outline1.itemCount(), 0);
+}
+
 // ---- names are data --------------------------------------------------------------
 
 TEST_F(GroupsFixture, GroupAndPersonNamesWithQuotesBracketsApostrophesAndSemicolonsAreJustNames) {
