@@ -256,7 +256,9 @@ void ComboBox::setSelLength(std::size_t length) {
 }
 
 void ComboBox::editChanged() {
-    listIndex_ = list_.find(edit_.text());
+    // Text typed or pasted into the edit part picks no entry, even one it
+    // spells exactly: only choosing from the list (or code) picks one.
+    listIndex_ = -1;
     changed(Property::Text);
     changed(Property::ListIndex);
     changed(Property::Selection);

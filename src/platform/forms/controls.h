@@ -5,8 +5,9 @@
 // Rules kept from the old toolkit, which window logic relies on:
 // - Setting a list index, a check box value or a current tab in code fires no
 //   click; only the user's choosing (choose, toggle, selectTab) does.
-// - Setting an editable combo box's text to an exact entry selects that entry;
-//   any other text (a prompt) leaves no entry chosen (list index -1).
+// - Setting an editable combo box's text in code to an exact entry selects that
+//   entry; any other text (a prompt) leaves no entry chosen (list index -1).
+//   Text the user types or pastes into it chooses no entry.
 // - A text box's maxLength stops typed and pasted text (typeText, setSelText,
 //   userEdit) but not text set in code (setText).
 // - Sorted lists insert in case-insensitive order, after equal entries.

@@ -101,9 +101,21 @@ TEST_F(Controls, AComboPromptLeavesNoEntryChosenAndOnlyTheUserFiresClick) {
     EXPECT_EQ(persons.listIndex(), 1);
     EXPECT_EQ(persons.item(persons.listIndex()), "alice");
 
+    // Typed or pasted text picks no entry, even one it spells exactly.
+    persons.setText("");
+    persons.typeText("Carla");
+    EXPECT_EQ(persons.text(), "Carla");
+    EXPECT_EQ(persons.listIndex(), -1);
+    persons.choose(1);
+    persons.setSelStart(0);
+    persons.setSelLength(5);
+    persons.setSelText("Bob");
+    EXPECT_EQ(persons.listIndex(), -1);
+    EXPECT_EQ(clicks, 2);
+
     persons.setEnabled(false);
     persons.choose(2);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_THROW(persons.setListIndex(9), tv::Failure);
 
     persons.clear();
