@@ -16,6 +16,7 @@
 #include "data/modem_config.h"
 #include "data/schema.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "support/modem_peer.h"
 #include "support/pty.h"
 #include "support/records.h"
@@ -37,8 +38,11 @@ int main(int argc, char** argv) {
             tv::data::writeModemConfig(tv::test::ptyModemConfig(false), folder);
             auto database = tv::db::Database::open(folder / "quenlo1.mdb");
             tv::data::ensureSchema(*database);
-            tv::test::addCompany(*database, "Skytel", "5551234", "SECRET");
-            tv::test::addPerson(*database, "Ana", "1234", "Skytel");
+            // Seeding twice adds nothing more.
+            if (database->openRecordset("Paging", "Paging_Co", "Skytel")->recordCount() == 0)
+                tv::test::addCompany(*database, "Skytel", "5551234", "SECRET");
+            if (database->openRecordset("Persons", "Name", "Ana")->recordCount() == 0)
+                tv::test::addPerson(*database, "Ana", "1234", "Skytel");
         }
         tv::test::PtyPair pty;
         const auto link = folder / "com2";
