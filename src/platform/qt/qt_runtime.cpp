@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "platform/forms/text.h"
 #include "platform/qt/widgets.h"
@@ -49,6 +50,13 @@ struct QtRuntime::View {
     QEventLoop* modalLoop = nullptr;
     int updating = 0;                       // writing widgets from the model
     const f::Control* fromWidget = nullptr;  // taking a widget's change into the model
+    // Lists, combo boxes and outlines whose entries changed: their widgets are
+    // refilled once, when the handler that changed them has returned, not once
+    // per entry (a list of thousands would otherwise be refilled thousands of
+    // times).
+    std::set<f::Control*> itemsDirty;
+    bool itemsFlushQueued = false;
+    bool flushingItems = false;
 };
 
 namespace {
@@ -526,8 +534,13 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
     v.controlOf[w] = &control;
     for (f::Property p : {f::Property::Options, f::Property::Items, f::Property::Caption, f::Property::Text,
                           f::Property::ListIndex, f::Property::Value, f::Property::CurrentTab, f::Property::Look,
-                          f::Property::Picture, f::Property::Place, f::Property::Enabled, f::Property::Visible})
+                          f::Property::Picture, f::Property::Place, f::Property::Enabled, f::Property::Visible}) {
+        // A new widget is filled at once; only later changes are gathered.
+        const bool wasFlushing = v.flushingItems;
+        v.flushingItems = true;
         apply(v, control, p);
+        v.flushingItems = wasFlushing;
+    }
 }
 
 // ---- model -> widgets -------------------------------------------------------------
@@ -535,6 +548,20 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
 void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
     auto it = v.widgets.find(&control);
     if (it == v.widgets.end()) return;
+    const bool list = control.kind() == f::ControlKind::ComboBox || control.kind() == f::ControlKind::ListBox ||
+                      control.kind() == f::ControlKind::Outline;
+    if (list && !v.flushingItems) {
+        if (what == f::Property::Items) {
+            v.itemsDirty.insert(&control);
+            queueItemsFlush(v);
+            return;
+        }
+        // The refill sets these from the model as it then stands.
+        if (v.itemsDirty.count(&control) &&
+            (what == f::Property::ListIndex || what == f::Property::Text || what == f::Property::Selection ||
+             what == f::Property::Redraw))
+            return;
+    }
     QWidget* w = it->second;
     Guard guard(v.updating);
     const int px = tpp();
@@ -990,6 +1017,42 @@ void QtRuntime::formHidden(f::Form& form) {
     if (v == nullptr) return;
     v->window->hide();
     if (v->modalLoop) v->modalLoop->quit();
+}
+
+void QtRuntime::queueItemsFlush(View& v) {
+    if (v.itemsFlushQueued) return;
+    v.itemsFlushQueued = true;
+    f::Form* form = v.form;
+    std::weak_ptr<bool> alive = v.alive;
+    QMetaObject::invokeMethod(
+        this,
+        [this, form, alive] {
+            auto live = alive.lock();
+            if (!live || !*live) return;
+            if (View* view = viewOf(*form)) flushItems(*view);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtRuntime::flushItems(View& v) {
+    v.itemsFlushQueued = false;
+    const std::set<f::Control*> dirty = std::move(v.itemsDirty);
+    v.itemsDirty.clear();
+    v.flushingItems = true;
+    for (f::Control* c : dirty) {
+        if (c->kind() == f::ControlKind::Outline) {
+            apply(v, *c, f::Property::Redraw);  // refills when redraw is on
+            apply(v, *c, f::Property::ListIndex);
+            continue;
+        }
+        apply(v, *c, f::Property::Items);
+        apply(v, *c, f::Property::ListIndex);
+        if (c->kind() == f::ControlKind::ComboBox) {
+            apply(v, *c, f::Property::Text);
+            apply(v, *c, f::Property::Selection);
+        }
+    }
+    v.flushingItems = false;
 }
 
 void QtRuntime::destroyView(f::Form& form) {

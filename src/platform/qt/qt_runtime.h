@@ -80,6 +80,8 @@ private:
     View* viewOf(const forms::Form& form) const;
     View& build(forms::Form& form);
     void destroyView(forms::Form& form);
+    void queueItemsFlush(View& view);
+    void flushItems(View& view);
     QWidget* ensureWidget(View& view, forms::Control& control);
     void createWidget(View& view, forms::Control& control);
     void apply(View& view, forms::Control& control, forms::Property what);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -187,6 +189,28 @@ TEST_F(QtRuntimeTest, AComboChosenInTheWidgetFiresClickAndAPromptShowsNoEntry) {
     QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
     EXPECT_EQ(chosen, "Zoe");
     EXPECT_EQ(persons.listIndex(), 1);
+}
+
+TEST_F(QtRuntimeTest, AListFilledEntryByEntryIsRefilledOnceAfterTheHandler) {
+    Form form(rt, "frmSetup");
+    auto& people = form.add<ListBox>("List1", Rect{120, 120, 2000, 2000});
+    people.setSorted(true);
+    form.show();
+    auto* list = rt.windowFor(form)->findChild<QListWidget*>("List1");
+    ASSERT_NE(list, nullptr);
+    int inserted = 0;
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+
+    // One handler adds many entries, as the setup window's load does.
+    for (int i = 1999; i >= 0; --i) people.addItem("P" + std::to_string(10000 + i));
+    people.setListIndex(5);
+    ASSERT_TRUE(processUntil([&] { return list->count() == 2000; }));
+    QApplication::processEvents();
+
+    EXPECT_EQ(inserted, 2000);  // one refill, not one per entry
+    EXPECT_EQ(list->item(0)->text(), "P10000");
+    EXPECT_EQ(list->currentRow(), 5);
 }
 
 TEST_F(QtRuntimeTest, APicturesReleaseOffThePictureStillReachesItAndKeysRunMenuShortcuts) {
