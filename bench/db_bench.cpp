@@ -8,6 +8,7 @@
 
 #include "data/schema.h"
 #include "platform/db/database.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -16,18 +17,8 @@ constexpr int kGroups = 1000;
 
 // A folder for this process's fixture files, removed at exit.
 const std::filesystem::path& folder() {
-    static const std::filesystem::path path = [] {
-        std::string templ = (std::filesystem::temp_directory_path() / "tessivar-bench-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        return std::filesystem::path(templ);
-    }();
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    } cleanup;
-    return path;
+    static const tv::test::TempDir dir;
+    return dir.path();
 }
 
 std::string personName(int i) { return "Person " + std::to_string(i); }

@@ -15,6 +15,7 @@
 #include "data/schema.h"
 #include "data/shared_state.h"
 #include "platform/db/database.h"
+#include "support/temp_dir.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/headless_runtime.h"
 #include "setup/setup_state.h"
@@ -31,18 +32,8 @@ constexpr int kMembers = 50;
 
 // A folder for this process's fixture file, removed at exit.
 const std::filesystem::path& folder() {
-    static const std::filesystem::path path = [] {
-        std::string templ = (std::filesystem::temp_directory_path() / "tessivar-setup-bench-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) std::abort();
-        return std::filesystem::path(templ);
-    }();
-    static const struct Cleanup {
-        ~Cleanup() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    } cleanup;
-    return path;
+    static const tv::test::TempDir dir;
+    return dir.path();
 }
 
 std::string companyName(int c) { return "Company " + std::to_string(c); }
