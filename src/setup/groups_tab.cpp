@@ -32,6 +32,15 @@ std::optional<std::string> chosenGroup(const forms::ComboBox& combo) {
     return combo.item(combo.listIndex());
 }
 
+// The chosen group, or nullopt after a critical box that asks for one.
+std::optional<std::string> chosenGroupOrAsk(SetupWindow& w, const res::Bilingual& ask) {
+    auto table = chosenGroup(w.Combo5);
+    if (!table)
+        w.runtime().messageBox({res::pick(ask, w.shared().gstrLanguage), std::string(res::kProductTitle),
+                                forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+    return table;
+}
+
 // Every row's field, in the table's order.
 std::vector<std::string> columnOf(db::Recordset& rs, const char* field) {
     std::vector<std::string> values;
@@ -200,12 +209,8 @@ void SetupWindow::ShowGroupMembers() {
 
 void SetupWindow::AddAllMembers() {
     const std::string& language = shared().gstrLanguage;
-    const auto table = chosenGroup(Combo5);
-    if (!table) {
-        runtime().messageBox({res::pick(texts::SelectGroupToAdd, language), std::string(res::kProductTitle),
-                              forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
-        return;
-    }
+    const auto table = chosenGroupOrAsk(*this, texts::SelectGroupToAdd);
+    if (!table) return;
     if (List1.itemCount() == 0) return;
     // The only guard: no company is compared when everybody is added.
     const forms::Answer answer =
@@ -240,12 +245,8 @@ void SetupWindow::AddAllMembers() {
 
 void SetupWindow::AddMember() {
     const std::string& language = shared().gstrLanguage;
-    const auto table = chosenGroup(Combo5);
-    if (!table) {
-        runtime().messageBox({res::pick(texts::SelectGroupToAdd, language), std::string(res::kProductTitle),
-                              forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
-        return;
-    }
+    const auto table = chosenGroupOrAsk(*this, texts::SelectGroupToAdd);
+    if (!table) return;
     const int selected = List1.listIndex();
     if (selected < 0) return;
     const std::string entry = List1.item(selected);
@@ -283,12 +284,8 @@ void SetupWindow::AddMember() {
 }
 
 void SetupWindow::RemoveMember() {
-    const auto table = chosenGroup(Combo5);
-    if (!table) {
-        runtime().messageBox({res::pick(texts::SelectGroupToRemoveOne, shared().gstrLanguage),
-                              std::string(res::kProductTitle), forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
-        return;
-    }
+    const auto table = chosenGroupOrAsk(*this, texts::SelectGroupToRemoveOne);
+    if (!table) return;
     const int selected = List2.listIndex();
     if (selected < 0) return;
     const std::string entry = List2.item(selected);
@@ -304,12 +301,8 @@ void SetupWindow::RemoveMember() {
 }
 
 void SetupWindow::RemoveAllMembers() {
-    const auto table = chosenGroup(Combo5);
-    if (!table) {
-        runtime().messageBox({res::pick(texts::SelectGroupToRemoveAll, shared().gstrLanguage),
-                              std::string(res::kProductTitle), forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
-        return;
-    }
+    const auto table = chosenGroupOrAsk(*this, texts::SelectGroupToRemoveAll);
+    if (!table) return;
     if (List2.itemCount() == 0) return;  // whatever the table holds
     try {
         db::Database& database = this->database();
