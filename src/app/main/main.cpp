@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     mainWindow.setSetupOpener([&](int tab) {
         tv::setup::openSetup(runtime, shared, setupState, mainWindow, &music, tab);
     });
+    // The windows the menus open, each set by the window's own code.
+    tv::app::MainWindow::WindowOpeners openers;
+    mainWindow.setWindowOpeners(openers);
+
     tv::app::DisplayCheck displayCheck(runtime, [&] { mainWindow.show(); });
     displayCheck.show();
     return runtime.exec();
