@@ -11,6 +11,7 @@
 #include "platform/sound/fluidsynth_player.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
+#include "tools/tool_services.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     // The windows the menus open, each set by the window's own code.
     tv::app::MainWindow::WindowOpeners openers;
     mainWindow.setWindowOpeners(openers);
+
+    // Help, tooltips and window effects, each set by its own code.
+    tv::tools::ToolServices services;
+    mainWindow.setInterfaceServices(&services);
 
     tv::app::DisplayCheck displayCheck(runtime, [&] { mainWindow.show(); });
     displayCheck.show();
