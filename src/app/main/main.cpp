@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     tv::data::SharedState shared;
     tv::setup::SetupState setupState;
     tv::sound::FluidSynthPlayer music;
+    // Help, tooltips and window effects, each set by its own code; they
+    // outlive the main window, which calls them.
+    tv::tools::ToolServices services;
     tv::app::MainWindow mainWindow(runtime, shared);
     mainWindow.setSetupOpener([&](int tab) {
         tv::setup::openSetup(runtime, shared, setupState, mainWindow, &music, tab);
@@ -31,9 +34,6 @@ int main(int argc, char** argv) {
     // The windows the menus open, each set by the window's own code.
     tv::app::MainWindow::WindowOpeners openers;
     mainWindow.setWindowOpeners(openers);
-
-    // Help, tooltips and window effects, each set by its own code.
-    tv::tools::ToolServices services;
     mainWindow.setInterfaceServices(&services);
 
     tv::app::DisplayCheck displayCheck(runtime, [&] { mainWindow.show(); });
