@@ -384,16 +384,18 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                     FromWidget fw(vp->fromWidget, tb);
                     tb->userEdit(fromWidget(edit->toPlainText(), true));
                 });
-                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [live, edit, syncSelection] {
-                    if (!live()) return;
+                // A locked box keeps its caret to itself: it may hold a whole
+                // log, and each move would copy all of it to count characters.
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [live, tb, edit, syncSelection] {
+                    if (!live() || tb->locked()) return;
                     const QTextCursor c = edit->textCursor();
                     const QString text = edit->toPlainText();
                     const std::size_t a = modelPos(text, c.selectionStart(), true);
                     const std::size_t b = modelPos(text, c.selectionEnd(), true);
                     syncSelection(a, b - a);
                 });
-                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [live, edit, syncSelection] {
-                    if (!live()) return;
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [live, tb, edit, syncSelection] {
+                    if (!live() || tb->locked()) return;
                     const QTextCursor c = edit->textCursor();
                     const QString text = edit->toPlainText();
                     const std::size_t a = modelPos(text, c.selectionStart(), true);
@@ -646,6 +648,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 if (what == f::Property::Options) {
                     edit->setEchoMode(c.passwordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
                     edit->setMaxLength(c.maxLength() > 0 ? static_cast<int>(c.maxLength()) : 32767);
+                    edit->setReadOnly(c.locked());
                 }
                 if (what == f::Property::Text && edit->text() != qs(c.text())) {
                     edit->setText(qs(c.text()));
@@ -665,9 +668,14 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                     edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                     edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
                     edit->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                    edit->setReadOnly(c.locked());
+                    if (c.locked())
+                        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 }
-                const QString shown = toWidget(c.text(), true);
-                if (what == f::Property::Text && edit->toPlainText() != shown) edit->setPlainText(shown);
+                if (what == f::Property::Text) {
+                    const QString shown = toWidget(c.text(), true);
+                    if (edit->toPlainText() != shown) edit->setPlainText(shown);
+                }
                 if ((what == f::Property::Selection || what == f::Property::Text) && v.fromWidget != &control) {
                     QTextCursor cur = edit->textCursor();
                     cur.setPosition(widgetPos(c.text(), c.selStart(), true));
