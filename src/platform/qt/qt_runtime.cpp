@@ -432,6 +432,9 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             auto* cb = static_cast<f::ComboBox*>(&control);
             auto* combo = new QComboBox;
             combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
+            // Qt completes typed text from the list by default; the old boxes
+            // took what was typed.
+            combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
             QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb](int index) {
                 if (!live()) return;
