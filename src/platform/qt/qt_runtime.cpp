@@ -76,20 +76,30 @@ std::optional<f::MouseButton> buttonOf(Qt::MouseButton b) {
 
 // Multi-line boxes keep CR LF in the model, as the program writes and reads
 // it; the widgets use LF.
+// One pass over the bytes each way: QString::replace takes far longer on a
+// text of many lines (a whole page log).
 QString toWidget(const std::string& s, bool multiLine) {
-    QString q = qs(s);
-    if (multiLine) {
-        q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!multiLine || s.find('\r') == std::string::npos) return qs(s);
+    std::string lf;
+    lf.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\r') lf += s[i];
+        else if (i + 1 < s.size() && s[i + 1] == '\n') continue;  // CR LF: the LF follows
+        else lf += '\n';
     }
-    return q;
+    return qs(lf);
 }
 
 std::string fromWidget(const QString& q, bool multiLine) {
-    if (!multiLine) return ss(q);
-    QString c = q;
-    c.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    return ss(c);
+    std::string lf = ss(q);
+    if (!multiLine || lf.find('\n') == std::string::npos) return lf;
+    std::string crlf;
+    crlf.reserve(lf.size() + lf.size() / 16);
+    for (char c : lf) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
 }
 
 // Caret positions: model characters <-> widget UTF-16 units.
