@@ -1,6 +1,7 @@
 #include "tools/predefined_window.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "platform/db/database.h"
@@ -117,17 +118,23 @@ void PredefinedWindow::LoadPredefinedMessages() {
     }
 }
 
-void PredefinedWindow::ShowTopicMessage() {
+bool PredefinedWindow::onFirstRowOfTopic(const std::function<void(db::Recordset&)>& act) {
     try {
         auto rs = openDatabase(shared_).openRecordset("PreDefined", "Topic", Combo1.text());
         if (rs->recordCount() > 0) {
             rs->moveFirst();
-            Text1.setText(rs->field("Message").value_or(""));
+            act(*rs);
         }
         rs->close();
+        return true;
     } catch (const std::exception& e) {
         box(e.what(), tx::ErrorTitle, forms::BoxIcon::Critical);
+        return false;
     }
+}
+
+void PredefinedWindow::ShowTopicMessage() {
+    onFirstRowOfTopic([this](db::Recordset& rs) { Text1.setText(rs.field("Message").value_or("")); });
 }
 
 void PredefinedWindow::ClearPredefinedMessage() {
@@ -137,20 +144,10 @@ void PredefinedWindow::ClearPredefinedMessage() {
 
 void PredefinedWindow::RemovePredefinedMessage() {
     if (Combo1.listIndex() == -1) return;
-    try {
-        auto rs = openDatabase(shared_).openRecordset("PreDefined", "Topic", Combo1.text());
-        // A topic whose rows went meanwhile: nothing to delete, the window
-        // closes as after a delete.
-        if (rs->recordCount() > 0) {
-            rs->moveFirst();
-            rs->deleteCurrent();
-        }
-        rs->close();
-    } catch (const std::exception& e) {
-        // Nothing was deleted: the window stays, so the operator sees it.
-        box(e.what(), tx::ErrorTitle, forms::BoxIcon::Critical);
-        return;
-    }
+    // A topic whose rows went meanwhile: nothing to delete, the window closes
+    // as after a delete. A failure deletes nothing and keeps the window, so
+    // the operator sees it.
+    if (!onFirstRowOfTopic([](db::Recordset& rs) { rs.deleteCurrent(); })) return;
     unload();
 }
 

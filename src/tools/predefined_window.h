@@ -3,9 +3,15 @@
 // topics in the table PreDefined, saved, removed, and posted into the main
 // window's message box. Built afresh at every opening (it reads the table
 // anew) and destroyed at its closing; modal over the main window.
+#include <functional>
+
 #include "app/main_window.h"
 #include "data/shared_state.h"
 #include "platform/forms/form.h"
+
+namespace tv::db {
+class Recordset;
+}
 
 namespace tv::tools {
 
@@ -34,6 +40,9 @@ public:
     forms::Command3D& SSCommand5;  // "&Post the message"
 
 private:
+    // Runs `act` on the first row whose topic is Combo1's text, when there is
+    // one. False after a failure, which a box has told.
+    bool onFirstRowOfTopic(const std::function<void(db::Recordset&)>& act);
     std::string tr(const res::Bilingual& text) const;
     void box(const std::string& text, std::string_view title, forms::BoxIcon icon);
 
