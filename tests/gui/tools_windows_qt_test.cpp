@@ -17,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
+#include "support/qt_environment.h"
 #include "support/temp_dir.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
@@ -24,22 +25,6 @@
 namespace tv::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tools_windows_qt_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete app_;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class ToolsWindowsQt : public ::testing::Test {
