@@ -1,14 +1,17 @@
 // The log viewer with a 20 MB page log of 200,000 entries: its load on the
 // headless runtime (reading the file into the box), opening it as a real Qt
-// window up to its first paint, and scrolling through it (one jump of the
-// scroll bar and the repaint of the view). Offscreen unless a display is set
+// window up to its first paint and until the whole log is in the view, and
+// scrolling through it (one jump of the scroll bar and the repaint of the
+// view). Offscreen unless a display is set
 // through QT_QPA_PLATFORM.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,6 +74,7 @@ void BM_LoadLogHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLogHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Until the window is painted with the first lines of the log.
 void BM_OpenLogQt(benchmark::State& state) {
     application();
     data::setProgramFolder(folder());
@@ -80,17 +84,46 @@ void BM_OpenLogQt(benchmark::State& state) {
     for (auto _ : state) {
         viewer.open();
         QWidget* window = runtime.windowFor(*viewer.window());
-        QCoreApplication::processEvents();
         window->repaint();  // the first paint, text included
         state.PauseTiming();
         auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(viewer.window()->Text1));
-        if (text == nullptr || text->document()->blockCount() < kEntries) state.SkipWithError("the log is not shown");
+        if (text == nullptr || text->document()->blockCount() < 100) state.SkipWithError("the log is not shown");
         viewer.window()->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenLogQt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Until the whole log is in the view, the event loop running meanwhile; the
+// longest turn of the loop is how long the window can keep the operator
+// waiting while the log arrives.
+void BM_OpenWholeLogQt(benchmark::State& state) {
+    application();
+    data::setProgramFolder(folder());
+    qt::QtRuntime runtime;
+    data::SharedState shared;
+    tools::LogViewer viewer(runtime, shared);
+    double longestTurnMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer turn;
+        turn.start();
+        viewer.open();
+        auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(viewer.window()->Text1));
+        longestTurnMs = std::max(longestTurnMs, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+        while (text->document()->blockCount() < kEntries) {
+            turn.restart();
+            QCoreApplication::processEvents();
+            longestTurnMs = std::max(longestTurnMs, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+        }
+        state.PauseTiming();
+        viewer.window()->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["longest_turn_ms"] = longestTurnMs;
+}
+BENCHMARK(BM_OpenWholeLogQt)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ScrollLogQt(benchmark::State& state) {
     application();
@@ -99,8 +132,8 @@ void BM_ScrollLogQt(benchmark::State& state) {
     data::SharedState shared;
     tools::LogViewer viewer(runtime, shared);
     viewer.open();
-    QCoreApplication::processEvents();
     auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(viewer.window()->Text1));
+    while (text->document()->blockCount() < kEntries) QCoreApplication::processEvents();
     QScrollBar* bar = text->verticalScrollBar();
     long step = 0;
     for (auto _ : state) {

@@ -57,6 +57,13 @@ struct QtRuntime::View {
     std::set<f::Control*> itemsDirty;
     bool itemsFlushQueued = false;
     bool flushingItems = false;
+    // Locked multi-line boxes still being filled with a large text: the text
+    // and how much of it the widget holds so far.
+    struct LargeText {
+        QString text;
+        qsizetype done = 0;
+    };
+    std::map<const f::Control*, LargeText> largeTexts;
 };
 
 namespace {
@@ -651,6 +658,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             const bool multi = c.multiLine();
             if (what == f::Property::Options && multi != (dynamic_cast<QPlainTextEdit*>(w) != nullptr)) {
                 // Single- and multi-line boxes are different widgets.
+                v.largeTexts.erase(&control);
                 v.widgets.erase(&control);
                 v.controlOf.erase(w);
                 w->deleteLater();
@@ -687,7 +695,16 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 }
                 if (what == f::Property::Text) {
                     const QString shown = toWidget(c.text(), true);
-                    if (edit->toPlainText() != shown) edit->setPlainText(shown);
+                    auto filling = v.largeTexts.find(&control);
+                    const bool same =
+                        filling != v.largeTexts.end() ? filling->second.text == shown
+                                                   : edit->document()->characterCount() - 1 == shown.size() &&
+                                                         edit->toPlainText() == shown;
+                    if (!same) {
+                        v.largeTexts.erase(&control);
+                        if (c.locked()) setLargeText(v, control, shown);
+                        else edit->setPlainText(shown);
+                    }
                 }
                 if ((what == f::Property::Selection || what == f::Property::Text) && v.fromWidget != &control) {
                     QTextCursor cur = edit->textCursor();
@@ -1074,6 +1091,61 @@ void QtRuntime::flushItems(View& v) {
         }
     }
     v.flushingItems = false;
+}
+
+namespace {
+
+// A slice of a large text for a locked box, in UTF-16 units: about a
+// twentieth of a second of the text document's work, so the window shows the
+// first lines at once and answers the operator between slices.
+constexpr qsizetype kLargeTextSlice = 512 * 1024;
+
+// Where the slice from `from` ends: after a line break when there is one.
+qsizetype sliceEnd(const QString& text, qsizetype from) {
+    if (text.size() - from <= kLargeTextSlice) return text.size();
+    const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), from + kLargeTextSlice - 1);
+    if (lineEnd >= from) return lineEnd + 1;
+    // One long line: cut it, though not inside a character's two halves.
+    const qsizetype end = from + kLargeTextSlice;
+    return text.at(end - 1).isHighSurrogate() ? end - 1 : end;
+}
+
+}  // namespace
+
+void QtRuntime::setLargeText(View& v, f::Control& control, const QString& text) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(v.widgets[&control]);
+    if (edit == nullptr) return;
+    const qsizetype end = sliceEnd(text, 0);
+    edit->setPlainText(text.first(end));
+    if (end == text.size()) return;
+    v.largeTexts[&control] = View::LargeText{text, end};
+    queueLargeTextSlice(v, control);
+}
+
+void QtRuntime::queueLargeTextSlice(View& v, f::Control& control) {
+    f::Form* form = v.form;
+    f::Control* target = &control;
+    std::weak_ptr<bool> alive = v.alive;
+    QTimer::singleShot(0, this, [this, form, target, alive] {
+        auto live = alive.lock();
+        if (!live || !*live || quitting_) return;
+        View* view = viewOf(*form);
+        if (view == nullptr) return;
+        auto filling = view->largeTexts.find(target);
+        auto* edit = qobject_cast<QPlainTextEdit*>(view->widgets[target]);
+        if (filling == view->largeTexts.end() || edit == nullptr) return;
+        View::LargeText& large = filling->second;
+        const qsizetype end = sliceEnd(large.text, large.done);
+        {
+            Guard guard(view->updating);
+            QTextCursor cursor(edit->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(large.text.sliced(large.done, end - large.done));
+        }
+        large.done = end;
+        if (end == large.text.size()) view->largeTexts.erase(filling);
+        else queueLargeTextSlice(*view, *target);
+    });
 }
 
 void QtRuntime::destroyView(f::Form& form) {
