@@ -333,5 +333,26 @@ TEST_F(PredefinedWindowTest, WithoutADatabaseTheWindowSaysSoAndStillPosts) {
     EXPECT_EQ(rt.boxes()[1].request.title, "Not allowed");
 }
 
+TEST_F(PredefinedWindowTest, ADatabaseLostAfterTheLoadIsAnErrorAndNothingIsRemoved) {
+    seedMessages();
+    startWithTools();
+    const bool open = withPredefined([&](tools::PredefinedWindow& w) {
+        w.Text1.setText("kept");
+        shared.gdbMain->close();
+        w.Combo1.choose(indexOf(w.Combo1, "Alpha"));
+        EXPECT_EQ(w.Text1.text(), "kept");
+        w.SSCommand2.click();
+        EXPECT_TRUE(w.isLoaded());  // still there, so the operator can go on
+    });
+    EXPECT_TRUE(open);
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    for (const auto& b : rt.boxes()) {
+        EXPECT_EQ(b.request.title, "Error");
+        EXPECT_EQ(b.request.icon, forms::BoxIcon::Critical);
+    }
+    shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
+    EXPECT_EQ(predefinedRows().size(), 6u);
+}
+
 }  // namespace
 }  // namespace tv::test
