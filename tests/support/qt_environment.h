@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <functional>
 
 namespace tv::test {
 
@@ -27,5 +29,13 @@ public:
 private:
     QApplication* app_ = nullptr;
 };
+
+// Runs the event loop until `done` holds, for at most 10 s.
+inline bool processUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
 
 }  // namespace tv::test

@@ -24,18 +24,11 @@
 
 using namespace tv::forms;
 using tv::qt::QtRuntime;
+using tv::test::processUntil;
 
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new tv::test::QtEnvironment);
-
-// Runs the event loop until `done` holds, for at most 10 s.
-bool processUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // Windows of unloaded forms are deleted later: flush them after each test.
 struct FlushDeletes {
