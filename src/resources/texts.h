@@ -330,4 +330,28 @@ inline constexpr Bilingual PreviousWhileEditing{"You are currently editing an co
 inline constexpr std::string_view ErrorTitle = "Error";
 }  // namespace setup_window::companies_tab
 
+namespace predefined_window {
+inline constexpr Bilingual Caption{"Pre-defined messages", "Mensajes pre-definidos"};
+inline constexpr Bilingual Label1{"Topic:", "Tópico:"};
+inline constexpr Bilingual Label2{"Message:", "Mensaje:"};
+inline constexpr Bilingual TopicPrompt{"Message Topic", "Tópico del mensaje"};
+inline constexpr Bilingual SSCommand4{"&Save Message", "&Guardar"};
+inline constexpr Bilingual SSCommand1{"&Clear", "&Limpiar"};
+inline constexpr Bilingual SSCommand2{"&Remove", "&Borrar"};
+inline constexpr Bilingual SSCommand3{"&Unload Me", "&Regresar"};
+inline constexpr Bilingual SSCommand5{"&Post the message", "A&ctivar mensaje"};
+// Save's checks.
+inline constexpr Bilingual TypeTopic{"Type a message topic", "Entre un tópico para el mensaje"};
+inline constexpr Bilingual TypeMessage{"Type a message", "Entre un mensaje"};
+inline constexpr std::string_view NotAllowedTitle = "Not allowed";
+inline constexpr std::string_view ErrorTitle = "Error";
+}  // namespace predefined_window
+
+namespace log_viewer {
+inline constexpr Bilingual Caption{"Tessivar v1.1 - Log file", "Tessivar v1.1 - Bitácora"};
+inline constexpr std::string_view SSCommand1 = "&Ok";
+inline constexpr Bilingual SSCommand2{"&Clear", "&Borrar"};
+inline constexpr std::string_view ErrorTitle = "Error";
+}  // namespace log_viewer
+
 }  // namespace tv::res

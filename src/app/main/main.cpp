@@ -11,6 +11,8 @@
 #include "platform/sound/fluidsynth_player.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
+#include "tools/log_viewer.h"
+#include "tools/predefined_window.h"
 #include "tools/tool_services.h"
 
 int main(int argc, char** argv) {
@@ -28,11 +30,14 @@ int main(int argc, char** argv) {
     // outlive the main window, which calls them.
     tv::tools::ToolServices services;
     tv::app::MainWindow mainWindow(runtime, shared);
+    tv::tools::LogViewer logViewer(runtime, shared);
     mainWindow.setSetupOpener([&](int tab) {
         tv::setup::openSetup(runtime, shared, setupState, mainWindow, &music, tab);
     });
     // The windows the menus open, each set by the window's own code.
     tv::app::MainWindow::WindowOpeners openers;
+    openers.predefined = [&] { tv::tools::openPredefinedMessages(runtime, shared, mainWindow); };
+    openers.log = [&] { logViewer.open(); };
     mainWindow.setWindowOpeners(openers);
     mainWindow.setInterfaceServices(&services);
 

@@ -149,14 +149,20 @@ void TextBox::setPasswordChar(char c) {
     changed(Property::Options);
 }
 
+void TextBox::setLocked(bool on) {
+    if (locked_ == on) return;
+    locked_ = on;
+    changed(Property::Options);
+}
+
 void TextBox::typeText(const std::string& text) {
-    if (!acceptsInput()) return;
+    if (!acceptsInput() || locked_) return;
     setFocus();
     textChanged(edit_.replaceSelection(text, maxLength_));
 }
 
 void TextBox::userEdit(const std::string& edited) {
-    if (!acceptsInput()) {
+    if (!acceptsInput() || locked_) {
         changed(Property::Text);  // the widget must show the model's text again
         return;
     }

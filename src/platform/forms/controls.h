@@ -122,6 +122,11 @@ public:
     // 0 = shown in clear.
     char passwordChar() const { return passwordChar_; }
     void setPasswordChar(char c);
+    // Locked: the user reads, scrolls and selects but cannot change the text
+    // (typing and widget edits are refused); code still sets it. A backend may
+    // show a locked multi-line box with a widget made for large texts.
+    bool locked() const { return locked_; }
+    void setLocked(bool on);
 
     // Runs after every change of the text, from code or from the user.
     std::function<void()> onChange;
@@ -139,6 +144,7 @@ private:
     bool multiLine_ = false;
     ScrollBars scrollBars_ = ScrollBars::None;
     char passwordChar_ = 0;
+    bool locked_ = false;
 };
 
 // ---- lists -------------------------------------------------------------------

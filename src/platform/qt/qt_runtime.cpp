@@ -57,6 +57,13 @@ struct QtRuntime::View {
     std::set<f::Control*> itemsDirty;
     bool itemsFlushQueued = false;
     bool flushingItems = false;
+    // Locked multi-line boxes still being filled with a large text: the text
+    // and how much of it the widget holds so far.
+    struct LargeText {
+        QString text;
+        qsizetype done = 0;
+    };
+    std::map<const f::Control*, LargeText> largeTexts;
 };
 
 namespace {
@@ -76,20 +83,30 @@ std::optional<f::MouseButton> buttonOf(Qt::MouseButton b) {
 
 // Multi-line boxes keep CR LF in the model, as the program writes and reads
 // it; the widgets use LF.
+// One pass over the bytes each way: QString::replace takes far longer on a
+// text of many lines (a whole page log).
 QString toWidget(const std::string& s, bool multiLine) {
-    QString q = qs(s);
-    if (multiLine) {
-        q.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!multiLine || s.find('\r') == std::string::npos) return qs(s);
+    std::string lf;
+    lf.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\r') lf += s[i];
+        else if (i + 1 < s.size() && s[i + 1] == '\n') continue;  // CR LF: the LF follows
+        else lf += '\n';
     }
-    return q;
+    return qs(lf);
 }
 
 std::string fromWidget(const QString& q, bool multiLine) {
-    if (!multiLine) return ss(q);
-    QString c = q;
-    c.replace(QLatin1String("\n"), QLatin1String("\r\n"));
-    return ss(c);
+    std::string lf = ss(q);
+    if (!multiLine || lf.find('\n') == std::string::npos) return lf;
+    std::string crlf;
+    crlf.reserve(lf.size() + lf.size() / 16);
+    for (char c : lf) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
 }
 
 // Caret positions: model characters <-> widget UTF-16 units.
@@ -384,16 +401,18 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                     FromWidget fw(vp->fromWidget, tb);
                     tb->userEdit(fromWidget(edit->toPlainText(), true));
                 });
-                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [live, edit, syncSelection] {
-                    if (!live()) return;
+                // A locked box keeps its caret to itself: it may hold a whole
+                // log, and each move would copy all of it to count characters.
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [live, tb, edit, syncSelection] {
+                    if (!live() || tb->locked()) return;
                     const QTextCursor c = edit->textCursor();
                     const QString text = edit->toPlainText();
                     const std::size_t a = modelPos(text, c.selectionStart(), true);
                     const std::size_t b = modelPos(text, c.selectionEnd(), true);
                     syncSelection(a, b - a);
                 });
-                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [live, edit, syncSelection] {
-                    if (!live()) return;
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [live, tb, edit, syncSelection] {
+                    if (!live() || tb->locked()) return;
                     const QTextCursor c = edit->textCursor();
                     const QString text = edit->toPlainText();
                     const std::size_t a = modelPos(text, c.selectionStart(), true);
@@ -430,6 +449,9 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             auto* cb = static_cast<f::ComboBox*>(&control);
             auto* combo = new QComboBox;
             combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
+            // Qt completes typed text from the list by default; the old boxes
+            // took what was typed.
+            combo->setCompleter(nullptr);
             combo->setInsertPolicy(QComboBox::NoInsert);
             QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb](int index) {
                 if (!live()) return;
@@ -636,6 +658,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             const bool multi = c.multiLine();
             if (what == f::Property::Options && multi != (dynamic_cast<QPlainTextEdit*>(w) != nullptr)) {
                 // Single- and multi-line boxes are different widgets.
+                v.largeTexts.erase(&control);
                 v.widgets.erase(&control);
                 v.controlOf.erase(w);
                 w->deleteLater();
@@ -646,6 +669,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 if (what == f::Property::Options) {
                     edit->setEchoMode(c.passwordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
                     edit->setMaxLength(c.maxLength() > 0 ? static_cast<int>(c.maxLength()) : 32767);
+                    edit->setReadOnly(c.locked());
                 }
                 if (what == f::Property::Text && edit->text() != qs(c.text())) {
                     edit->setText(qs(c.text()));
@@ -665,9 +689,23 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                     edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                     edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
                     edit->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                    edit->setReadOnly(c.locked());
+                    if (c.locked())
+                        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 }
-                const QString shown = toWidget(c.text(), true);
-                if (what == f::Property::Text && edit->toPlainText() != shown) edit->setPlainText(shown);
+                if (what == f::Property::Text) {
+                    const QString shown = toWidget(c.text(), true);
+                    auto filling = v.largeTexts.find(&control);
+                    const bool same =
+                        filling != v.largeTexts.end() ? filling->second.text == shown
+                                                   : edit->document()->characterCount() - 1 == shown.size() &&
+                                                         edit->toPlainText() == shown;
+                    if (!same) {
+                        v.largeTexts.erase(&control);
+                        if (c.locked()) setLargeText(v, control, shown);
+                        else edit->setPlainText(shown);
+                    }
+                }
                 if ((what == f::Property::Selection || what == f::Property::Text) && v.fromWidget != &control) {
                     QTextCursor cur = edit->textCursor();
                     cur.setPosition(widgetPos(c.text(), c.selStart(), true));
@@ -1053,6 +1091,61 @@ void QtRuntime::flushItems(View& v) {
         }
     }
     v.flushingItems = false;
+}
+
+namespace {
+
+// A slice of a large text for a locked box, in UTF-16 units: about a
+// twentieth of a second of the text document's work, so the window shows the
+// first lines at once and answers the operator between slices.
+constexpr qsizetype kLargeTextSlice = 512 * 1024;
+
+// Where the slice from `from` ends: after a line break when there is one.
+qsizetype sliceEnd(const QString& text, qsizetype from) {
+    if (text.size() - from <= kLargeTextSlice) return text.size();
+    const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), from + kLargeTextSlice - 1);
+    if (lineEnd >= from) return lineEnd + 1;
+    // One long line: cut it, though not inside a character's two halves.
+    const qsizetype end = from + kLargeTextSlice;
+    return text.at(end - 1).isHighSurrogate() ? end - 1 : end;
+}
+
+}  // namespace
+
+void QtRuntime::setLargeText(View& v, f::Control& control, const QString& text) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(v.widgets[&control]);
+    if (edit == nullptr) return;
+    const qsizetype end = sliceEnd(text, 0);
+    edit->setPlainText(text.first(end));
+    if (end == text.size()) return;
+    v.largeTexts[&control] = View::LargeText{text, end};
+    queueLargeTextSlice(v, control);
+}
+
+void QtRuntime::queueLargeTextSlice(View& v, f::Control& control) {
+    f::Form* form = v.form;
+    f::Control* target = &control;
+    std::weak_ptr<bool> alive = v.alive;
+    QTimer::singleShot(0, this, [this, form, target, alive] {
+        auto live = alive.lock();
+        if (!live || !*live || quitting_) return;
+        View* view = viewOf(*form);
+        if (view == nullptr) return;
+        auto filling = view->largeTexts.find(target);
+        auto* edit = qobject_cast<QPlainTextEdit*>(view->widgets[target]);
+        if (filling == view->largeTexts.end() || edit == nullptr) return;
+        View::LargeText& large = filling->second;
+        const qsizetype end = sliceEnd(large.text, large.done);
+        {
+            Guard guard(view->updating);
+            QTextCursor cursor(edit->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(large.text.sliced(large.done, end - large.done));
+        }
+        large.done = end;
+        if (end == large.text.size()) view->largeTexts.erase(filling);
+        else queueLargeTextSlice(*view, *target);
+    });
 }
 
 void QtRuntime::destroyView(f::Form& form) {

@@ -82,6 +82,9 @@ private:
     void destroyView(forms::Form& form);
     void queueItemsFlush(View& view);
     void flushItems(View& view);
+    // Fills a locked multi-line box with a large text a slice at a time.
+    void setLargeText(View& view, forms::Control& control, const QString& text);
+    void queueLargeTextSlice(View& view, forms::Control& control);
     QWidget* ensureWidget(View& view, forms::Control& control);
     void createWidget(View& view, forms::Control& control);
     void apply(View& view, forms::Control& control, forms::Property what);

@@ -1,0 +1,132 @@
+#include "tools/log_viewer.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "data/file_io.h"
+#include "data/page_log.h"
+#include "data/program_folder.h"
+#include "resources/texts.h"
+
+namespace tv::tools {
+
+namespace {
+
+namespace tx = res::log_viewer;
+
+constexpr forms::Rgb kNavy{0, 0, 128};
+constexpr forms::Rgb kWhite{255, 255, 255};
+
+// Every spelling of the log's name goes: with one left behind, the log would
+// still count as present and keep its old entries.
+void deleteLogFile(const std::filesystem::path& folder) {
+    for (const auto& file : data::caseVariants(folder, data::kLogFileName)) {
+        std::error_code ec;
+        if (!std::filesystem::remove(file, ec) && ec && ec != std::errc::no_such_file_or_directory)
+            data::throwIoFailure("Cannot delete " + file.filename().string(), ec.value());
+    }
+}
+
+}  // namespace
+
+LogWindow::LogWindow(forms::Runtime& runtime, data::SharedState& shared)
+    : Form(runtime, "Form3"),
+      Text1(add<forms::TextBox>("Text1", {120, 120, 6375, 4815})),
+      SSCommand1(add<forms::Command3D>("SSCommand1", {2160, 5280, 1095, 375})),
+      SSCommand2(add<forms::Command3D>("SSCommand2", {3360, 5280, 1095, 375})),
+      shared_(shared) {
+    setCaption(std::string(tx::Caption.en));
+    setBorderStyle(forms::BorderStyle::FixedDialog);
+    setControlBox(true);
+    setMinButton(false);
+    setMaxButton(false);
+    setShowInTaskbar(false);
+    // The design size is the area inside the frame: the buttons' row reaches
+    // 5655 twips down, which a window 5940 high with its caption would cut.
+    setClientSize(6690, 5940);
+
+    Text1.setMultiLine(true);
+    Text1.setScrollBars(forms::ScrollBars::Vertical);
+    Text1.setLocked(true);
+    Text1.setForeColor(kNavy);
+    Text1.setBackColor(kWhite);
+    SSCommand1.setCaption(std::string(tx::SSCommand1));
+    SSCommand2.setCaption(std::string(tx::SSCommand2.en));
+    Text1.setTabIndex(0);
+    SSCommand1.setTabIndex(1);
+    SSCommand2.setTabIndex(2);
+
+    onLoad = [this] { LoadLog(); };
+    SSCommand1.onClick = [this] { CloseLog(); };
+    SSCommand2.onClick = [this] { ClearLog(); };
+}
+
+void LogWindow::errorBox(const std::string& description) {
+    runtime().messageBox({description, std::string(tx::ErrorTitle), forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+}
+
+void LogWindow::showLogFile() {
+    const auto file = data::findLogFile();
+    if (!file) return;
+    try {
+        data::FilePrefix content = data::readFilePrefix(*file, kShowLimit);
+        Text1.setText(content.bytes);
+        if (content.truncated)
+            errorBox(file->filename().string() + " is too large to show whole: its first " +
+                     std::to_string(kShowLimit >> 20) + " MB are shown.");
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+    }
+}
+
+void LogWindow::LoadLog() {
+    centre();
+    if (shared_.gstrLanguage == "SPANISH") {
+        setCaption(std::string(tx::Caption.es));
+        SSCommand2.setCaption(std::string(tx::SSCommand2.es));
+    }
+    Text1.setText("");
+    if (!data::findLogFile()) {
+        try {
+            data::appendLogHeader();
+        } catch (const std::exception& e) {
+            errorBox(e.what());
+        }
+        return;
+    }
+    showLogFile();
+}
+
+void LogWindow::ClearLog() {
+    const auto folder = data::programFolder();
+    try {
+        deleteLogFile(folder);
+    } catch (const std::exception& e) {
+        // The log stays as it was, and so does the box.
+        errorBox(e.what());
+        return;
+    }
+    try {
+        data::appendLogHeader(folder);
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+    }
+    Text1.setText("");
+    showLogFile();
+}
+
+void LogWindow::CloseLog() { unload(); }
+
+void LogViewer::open() {
+    if (window_ && window_->isLoaded()) {
+        window_->show();  // to the front, not loaded again
+        return;
+    }
+    window_ = std::make_unique<LogWindow>(runtime_, shared_);
+    window_->show();
+}
+
+LogWindow* LogViewer::window() const { return window_ && window_->isLoaded() ? window_.get() : nullptr; }
+
+}  // namespace tv::tools

@@ -1,0 +1,59 @@
+#pragma once
+// The log viewer Form3: the whole page log logfile.dat as text, as it stood
+// when the viewer loaded or was last cleared, and Clear, which starts the
+// log afresh with its header. Modeless; LogViewer keeps the one window.
+#include <cstddef>
+#include <memory>
+
+#include "data/shared_state.h"
+#include "platform/forms/form.h"
+
+namespace tv::tools {
+
+class LogWindow : public forms::Form {
+public:
+    LogWindow(forms::Runtime& runtime, data::SharedState& shared);
+
+    // The load: centred, texts of the language, the log read (or its header
+    // written when there is no log).
+    void LoadLog();
+    // Deletes the log, writes the header, shows it. No question.
+    void ClearLog();
+    void CloseLog();
+
+    // Read-only: what the operator types would never be saved anyway, and a
+    // locked box can show a log of many megabytes and stay quick.
+    forms::TextBox& Text1;
+    forms::Command3D& SSCommand1;  // "&Ok"
+    forms::Command3D& SSCommand2;  // "&Clear"
+
+    // A log larger than this is shown up to it, with a box saying so; far
+    // beyond any log the program writes, it keeps a runaway file from being
+    // pulled into memory whole.
+    static constexpr std::size_t kShowLimit = std::size_t{256} << 20;
+
+private:
+    // Fills Text1 with the log file's content, when there is a log file.
+    void showLogFile();
+    void errorBox(const std::string& description);
+
+    data::SharedState& shared_;
+};
+
+// The one log viewer of the program: opening it again while it is open
+// brings it to the front without reading the log again; after it closed,
+// the next opening builds and loads it afresh.
+class LogViewer {
+public:
+    LogViewer(forms::Runtime& runtime, data::SharedState& shared) : runtime_(runtime), shared_(shared) {}
+    void open();
+    // The open window, or nullptr.
+    LogWindow* window() const;
+
+private:
+    forms::Runtime& runtime_;
+    data::SharedState& shared_;
+    std::unique_ptr<LogWindow> window_;
+};
+
+}  // namespace tv::tools

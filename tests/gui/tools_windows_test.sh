@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program under Xvfb at 800x600x16: Edit > View log opens the log
+# viewer (which writes the log header on its first opening), and Misc >
+# Pre-defined messages opens that window, both from the main window's menus.
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$binary" "$work/tessivar"
+
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
+
+"$work/tessivar" >"$work/out.log" 2>&1 &
+app=$!
+
+window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Opens the menu `$1` places right of File and chooses the entry with key $2.
+choose() {
+    xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+    sleep 0.5
+    local i
+    for i in $(seq 1 "$1"); do xdotool key Right; sleep 0.2; done
+    xdotool key "$2"
+}
+
+[ ! -e "$work/logfile.dat" ] || { echo "FAIL: a log before the viewer opened"; exit 1; }
+choose 1 v
+find_window '^Tessivar v1.1 - Log file$' 10 >/dev/null || { echo "FAIL: Edit > View log opened no viewer"; exit 1; }
+printf 'Tessivar 1.1 - Log File\r\n***********************************\r\n' >"$work/expected"
+cmp -s "$work/logfile.dat" "$work/expected" || { echo "FAIL: logfile.dat does not hold the header"; exit 1; }
+echo "Edit > View log opened the log viewer and wrote the header"
+
+choose 2 p
+find_window '^Pre-defined messages$' 10 >/dev/null || { echo "FAIL: Misc > Pre-defined messages opened nothing"; exit 1; }
+echo "Misc > Pre-defined messages opened its window"

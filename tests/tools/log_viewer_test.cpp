@@ -1,0 +1,152 @@
+// The log viewer: the header written at the first opening, the log shown as
+// it stood, Clear, one window brought forward, and a log file that cannot be
+// written or read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/file_io.h"
+#include "data/page_log.h"
+#include "tools/tools_fixture.h"
+
+namespace tv::test {
+namespace {
+
+const std::string kHeader = "Tessivar 1.1 - Log File\r\n***********************************\r\n";
+
+class LogViewerTest : public ToolsFixture {
+protected:
+    void SetUp() override {
+        ToolsFixture::SetUp();
+        seedDatabase();
+        startWithTools();
+    }
+
+    // Ctrl+L on the main window.
+    tools::LogWindow& openLog() {
+        window->keyPress("Ctrl+L");
+        tools::LogWindow* w = viewer.window();
+        if (w == nullptr) throw std::runtime_error("the log viewer did not open");
+        return *w;
+    }
+
+    static std::string entry(int minute, const std::string& message) {
+        return data::logEntry({1997, 4, 19, 10, minute, 15}, "1234", message) + "\r\n";
+    }
+
+    std::vector<std::string> logFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (data::equalsIgnoringCase(e.path().filename().string(), "logfile.dat"))
+                names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(LogViewerTest, FirstOpeningWritesTheHeaderAndShowsNothingTheNextShowsTheHeader) {
+    tools::LogWindow& w = openLog();
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader);
+    EXPECT_EQ(w.Text1.text(), "");
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.caption(), "Tessivar v1.1 - Log file");
+    EXPECT_EQ(w.SSCommand1.caption(), "&Ok");
+    EXPECT_EQ(w.SSCommand2.caption(), "&Clear");
+    EXPECT_EQ(w.borderStyle(), forms::BorderStyle::FixedDialog);
+    EXPECT_FALSE(w.minButton());
+    EXPECT_FALSE(w.maxButton());
+    EXPECT_FALSE(w.showInTaskbar());
+    const forms::Rect place = w.place();
+    EXPECT_EQ(place.left, (12000 - place.width) / 2);
+    EXPECT_EQ(w.clientSize(), (forms::Size{6690, 5940}));
+    EXPECT_TRUE(rt.boxes().empty());
+
+    w.SSCommand1.click();  // Ok closes
+    EXPECT_EQ(viewer.window(), nullptr);
+    EXPECT_EQ(openLog().Text1.text(), kHeader);
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader);  // no second header
+}
+
+TEST_F(LogViewerTest, ALogWrittenBeforeTheViewerIsShownUnchangedWithItsLineBreaks) {
+    const std::string log = entry(1, "plain") + entry(2, "line one\r\nline two") + entry(3, "ñandú ü");
+    dir.write("logfile.dat", log);
+    EXPECT_EQ(openLog().Text1.text(), log);
+    EXPECT_EQ(dir.read("logfile.dat"), log);  // no header added
+}
+
+TEST_F(LogViewerTest, ClearLeavesExactlyTheHeaderInTheFileAndTheBoxWithoutAQuestion) {
+    dir.write("logfile.dat", entry(1, "old"));
+    tools::LogWindow& w = openLog();
+    w.SSCommand2.click();
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader);
+    EXPECT_EQ(w.Text1.text(), kHeader);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(rt.boxes().empty());
+    // Clear again with the file gone meanwhile: it goes on to the header.
+    std::filesystem::remove(dir / "logfile.dat");
+    w.SSCommand2.click();
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader);
+    EXPECT_EQ(w.Text1.text(), kHeader);
+}
+
+TEST_F(LogViewerTest, AnyLetterCaseOfTheNameCountsAndClearRemovesEverySpelling) {
+    dir.write("LOGFILE.DAT", entry(1, "upper"));
+    tools::LogWindow& w = openLog();
+    EXPECT_EQ(w.Text1.text(), entry(1, "upper"));
+    EXPECT_EQ(logFiles(), std::vector<std::string>{"LOGFILE.DAT"});  // no header file beside it
+
+    dir.write("LogFile.Dat", entry(2, "mixed"));
+    w.SSCommand2.click();
+    ASSERT_EQ(logFiles().size(), 1u);
+    EXPECT_EQ(dir.read(logFiles()[0]), kHeader);
+    EXPECT_EQ(w.Text1.text(), kHeader);
+}
+
+TEST_F(LogViewerTest, OpeningAgainBringsTheSameWindowForwardWithoutRereadingTheLog) {
+    dir.write("logfile.dat", entry(1, "first"));
+    tools::LogWindow& w = openLog();
+    // A page goes out while the viewer is open.
+    data::appendLogEntry({1997, 4, 19, 10, 2, 15}, "1234", "second");
+    rt.setActiveForm(window.get());
+    tools::LogWindow& again = openLog();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(rt.activeForm(), &w);
+    EXPECT_EQ(w.Text1.text(), entry(1, "first"));
+    // Closed by its close box and opened again: the entry is there.
+    EXPECT_TRUE(w.requestClose());
+    EXPECT_EQ(openLog().Text1.text(), entry(1, "first") + entry(2, "second"));
+}
+
+TEST_F(LogViewerTest, SpanishChangesTheCaptionAndClearButOk) {
+    window->ApplySpanish();
+    tools::LogWindow& w = openLog();
+    EXPECT_EQ(w.caption(), "Tessivar v1.1 - Bitácora");
+    EXPECT_EQ(w.SSCommand2.caption(), "&Borrar");
+    EXPECT_EQ(w.SSCommand1.caption(), "&Ok");
+}
+
+TEST_F(LogViewerTest, ALogThatCannotBeWrittenOrReadIsAnErrorAndTheProgramGoesOn) {
+    // A folder where the log would be: the header cannot be written.
+    std::filesystem::create_directory(dir / "logfile.dat");
+    tools::LogWindow& w = openLog();
+    EXPECT_EQ(w.Text1.text(), "");
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+    EXPECT_NE(rt.boxes()[0].request.text.find("logfile.dat"), std::string::npos);
+    w.SSCommand2.click();  // Clear fails the same way, and empties the box
+    EXPECT_EQ(rt.boxes().size(), 2u);
+    w.SSCommand1.click();
+    std::filesystem::remove(dir / "logfile.dat");
+
+    // A log that is there by name but cannot be opened.
+    std::filesystem::create_symlink(dir / "nowhere", dir / "logfile.dat");
+    rt.clearRecords();
+    tools::LogWindow& again = openLog();
+    EXPECT_EQ(again.Text1.text(), "");
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_TRUE(window->isLoaded());
+}
+
+}  // namespace
+}  // namespace tv::test
