@@ -9,8 +9,10 @@
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/sound/fluidsynth_player.h"
+#include "platform/sys/linux_platform.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
+#include "sysinfo/system_info_window.h"
 #include "tools/tool_services.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
     });
     // The windows the menus open, each set by the window's own code.
     tv::app::MainWindow::WindowOpeners openers;
+    openers.systemInfo = [&runtime, machine = std::make_shared<const tv::sys::LinuxPlatform>()] {
+        tv::sysinfo::openSystemInfo(runtime, machine);
+    };
     mainWindow.setWindowOpeners(openers);
     mainWindow.setInterfaceServices(&services);
 
