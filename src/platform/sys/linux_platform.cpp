@@ -220,6 +220,41 @@ std::optional<std::uint32_t> serialFromUuid(const std::string& uuid) {
     return static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16));
 }
 
+std::optional<VolumeIds> probeVolume(const fs::path& device, const fs::path& root) {
+    struct stat st {};
+    if (::stat(device.c_str(), &st) != 0) return std::nullopt;
+
+    // The file system's own superblock, when this user may read the device.
+    if (blkid_probe probe = blkid_new_probe_from_filename(device.c_str())) {
+        std::unique_ptr<std::remove_pointer_t<blkid_probe>, void (*)(blkid_probe)> owner(probe, blkid_free_probe);
+        blkid_probe_enable_superblocks(probe, 1);
+        blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_LABEL | BLKID_SUBLKS_UUID);
+        if (blkid_do_safeprobe(probe) == 0) {
+            VolumeIds ids;
+            const char* value = nullptr;
+            if (blkid_probe_lookup_value(probe, "LABEL", &value, nullptr) == 0 && value) ids.label = value;
+            if (blkid_probe_lookup_value(probe, "UUID", &value, nullptr) == 0 && value) ids.uuid = value;
+            return ids;
+        }
+    }
+
+    // Otherwise what udev found when the device came: links named by label
+    // and UUID that point at it.
+    const dev_t wanted = st.st_rdev;
+    auto linkTo = [&](const std::string& folder) -> std::optional<std::string> {
+        std::error_code ec;
+        for (fs::directory_iterator it(root / fs::path(folder).relative_path(), ec), end; !ec && it != end; it.increment(ec)) {
+            struct stat target {};
+            if (::stat(it->path().c_str(), &target) == 0 && S_ISBLK(target.st_mode) && target.st_rdev == wanted)
+                return unescapeHex(it->path().filename().string());
+        }
+        return std::nullopt;
+    };
+    const auto uuid = linkTo("/dev/disk/by-uuid");
+    if (!uuid) return std::nullopt;
+    return VolumeIds{linkTo("/dev/disk/by-label").value_or(""), *uuid};
+}
+
 // ---- LinuxPlatform ---------------------------------------------------------------
 
 LinuxPlatform::LinuxPlatform(std::filesystem::path root) : root_(std::move(root)) {}
@@ -255,9 +290,11 @@ int LinuxPlatform::kindOf(const Mount& m) const {
     if (isRamFileSystem(m.fsType)) return kDriveRamDisk;
     unsigned major = m.major;
     unsigned minor = m.minor;
-    // btrfs shows a number of its own; the device named as source has the real one.
+    // btrfs shows a number of its own; the device named as source has the
+    // real one. Only device nodes are looked at: a path elsewhere might lie
+    // on a mount that no longer answers.
     struct stat st {};
-    if (startsWith(m.source, "/") && ::stat(under(m.source).c_str(), &st) == 0 && S_ISBLK(st.st_mode)) {
+    if (startsWith(m.source, "/dev/") && ::stat(under(m.source).c_str(), &st) == 0 && S_ISBLK(st.st_mode)) {
         major = ::major(st.st_rdev);
         minor = ::minor(st.st_rdev);
     }
@@ -312,63 +349,32 @@ std::optional<DiskSpace> LinuxPlatform::diskSpace(const std::string& root) const
     return DiskSpace{block, st.f_blocks, st.f_bavail};
 }
 
-std::optional<LinuxPlatform::VolumeIds> LinuxPlatform::probeDevice(const Mount& m) const {
-    fs::path device;
+fs::path LinuxPlatform::deviceOf(const Mount& m) const {
     struct stat st {};
-    if (startsWith(m.source, "/") && ::stat(under(m.source).c_str(), &st) == 0 && S_ISBLK(st.st_mode)) {
-        device = under(m.source);
-    } else if (m.major != 0) {
-        device = under("/dev/block/" + std::to_string(m.major) + ":" + std::to_string(m.minor));
-        if (::stat(device.c_str(), &st) != 0 || !S_ISBLK(st.st_mode)) return std::nullopt;
-    } else {
-        return std::nullopt;
+    if (startsWith(m.source, "/dev/") && ::stat(under(m.source).c_str(), &st) == 0 && S_ISBLK(st.st_mode))
+        return under(m.source);
+    if (m.major != 0) {
+        fs::path node = under("/dev/block/" + std::to_string(m.major) + ":" + std::to_string(m.minor));
+        if (::stat(node.c_str(), &st) == 0 && S_ISBLK(st.st_mode)) return node;
     }
-
-    // The file system's own superblock, when this user may read the device.
-    if (blkid_probe probe = blkid_new_probe_from_filename(device.c_str())) {
-        std::unique_ptr<std::remove_pointer_t<blkid_probe>, void (*)(blkid_probe)> owner(probe, blkid_free_probe);
-        blkid_probe_enable_superblocks(probe, 1);
-        blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_LABEL | BLKID_SUBLKS_UUID);
-        if (blkid_do_safeprobe(probe) == 0) {
-            VolumeIds ids;
-            const char* value = nullptr;
-            if (blkid_probe_lookup_value(probe, "LABEL", &value, nullptr) == 0 && value) ids.label = value;
-            if (blkid_probe_lookup_value(probe, "UUID", &value, nullptr) == 0 && value) ids.uuid = value;
-            return ids;
-        }
-    }
-
-    // Otherwise what udev found when the device came: links named by label
-    // and UUID that point at it.
-    const dev_t wanted = st.st_rdev;
-    auto linkTo = [&](const std::string& folder) -> std::optional<std::string> {
-        std::error_code ec;
-        for (fs::directory_iterator it(under(folder), ec), end; !ec && it != end; it.increment(ec)) {
-            struct stat target {};
-            if (::stat(it->path().c_str(), &target) == 0 && S_ISBLK(target.st_mode) && target.st_rdev == wanted)
-                return unescapeHex(it->path().filename().string());
-        }
-        return std::nullopt;
-    };
-    const auto uuid = linkTo("/dev/disk/by-uuid");
-    if (!uuid) return std::nullopt;
-    return VolumeIds{linkTo("/dev/disk/by-label").value_or(""), *uuid};
+    return {};
 }
 
-std::optional<LinuxPlatform::VolumeIds> LinuxPlatform::volumeIds(const std::string& root) const {
+std::optional<VolumeIds> LinuxPlatform::volumeIds(const std::string& root) const {
     const auto d = driveOf(root);
     if (!d) return std::nullopt;
-    const int kind = d->kind;
-    if (kind == kDriveRemovable || kind == kDriveFixed || kind == kDriveCdRom || kind == kDriveRamDisk) {
-        if (auto ids = probeDevice(d->mount)) return ids;
-    }
+    // A file system on a device: what its superblock says, nothing when the
+    // device cannot be read.
+    const fs::path device = deviceOf(d->mount);
+    if (!device.empty()) return probeVolume(device, root_);
+    // On a device this system does not show (a disk of the host, seen from
+    // a container): nothing to read.
+    if (d->mount.major != 0 || startsWith(d->mount.source, "/dev/")) return std::nullopt;
     // Network shares, RAM file systems and stores without a device carry no
-    // label or UUID; they still answer (a volume without a label).
+    // label or UUID; they still answer (a volume without a label) while
+    // they can be reached.
     struct statvfs st {};
     if (::statvfs(under(d->mount.mountPoint).c_str(), &st) != 0) return std::nullopt;
-    const bool hasDevice = d->mount.major != 0 && !isDevicelessStore(d->mount.fsType) &&
-                           !isRamFileSystem(d->mount.fsType) && !isNetwork(d->mount.fsType);
-    if (hasDevice) return std::nullopt;  // a device we could not read
     return VolumeIds{};
 }
 

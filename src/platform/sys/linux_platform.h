@@ -66,6 +66,16 @@ int processorTypeFromMachine(const std::string& machine);
 // Total and available bytes of /proc/meminfo; false without both figures.
 bool parseMemInfo(std::string_view text, std::uint64_t& total, std::uint64_t& available);
 int memoryLoad(std::uint64_t total, std::uint64_t available);
+struct VolumeIds {
+    std::string label;
+    std::string uuid;
+};
+// Label and UUID of the file system on `device` (a device node or an image
+// file) from its superblock; when it cannot be read, from udev's
+// /dev/disk/by-label and by-uuid links under `root` that point at the
+// device. nullopt when neither tells.
+std::optional<VolumeIds> probeVolume(const std::filesystem::path& device, const std::filesystem::path& root = "/");
+
 // The last eight hexadecimal digits of a file-system UUID as a number.
 std::optional<std::uint32_t> serialFromUuid(const std::string& uuid);
 
@@ -94,15 +104,12 @@ public:
     std::optional<std::uint32_t> volumeSerial(const std::string& root) const override;
 
 private:
-    struct VolumeIds {
-        std::string label;
-        std::string uuid;
-    };
     std::filesystem::path under(const std::string& absolute) const;
     std::optional<Drive> driveOf(const std::string& root) const;
     int kindOf(const Mount& mount) const;
     std::optional<VolumeIds> volumeIds(const std::string& root) const;
-    std::optional<VolumeIds> probeDevice(const Mount& mount) const;
+    // The device node a file system lies on; empty for none.
+    std::filesystem::path deviceOf(const Mount& mount) const;
 
     std::filesystem::path root_;
 };

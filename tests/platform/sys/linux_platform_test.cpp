@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/sys/linux_platform.h"
@@ -96,6 +97,25 @@ TEST(LinuxFacts, SerialIsTheLast32BitsOfTheUuid) {
         {"", std::nullopt},
     };
     for (const auto& [uuid, serial] : cases) EXPECT_EQ(sys::serialFromUuid(uuid), serial) << uuid;
+}
+
+TEST(LinuxFacts, LabelAndUuidComeFromTheFileSystemItself) {
+    // An ext4 file system in an image file, made by the system's own tool.
+    TempDir dir;
+    const fs::path image = dir / "volume.img";
+    const std::string make = "mke2fs -q -F -t ext4 -L PAGERS -U c9f8e4a2-1b3d-4e5f-8a7b-6c5d4e3f2a1b '" +
+                             image.string() + "' 4M >/dev/null 2>&1";
+    ASSERT_EQ(std::system(("PATH=$PATH:/usr/sbin:/sbin " + make).c_str()), 0) << "mke2fs (e2fsprogs) is needed";
+    const auto ids = sys::probeVolume(image, dir.path());
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_EQ(ids->label, "PAGERS");
+    EXPECT_EQ(ids->uuid, "c9f8e4a2-1b3d-4e5f-8a7b-6c5d4e3f2a1b");
+    EXPECT_EQ(sys::serialFromUuid(ids->uuid), 0x4e3f2a1bu);
+
+    // Zeros are no file system; a missing device is nothing at all.
+    dir.write("blank.img", std::string(65536, '\0'));
+    EXPECT_EQ(sys::probeVolume(dir / "blank.img", dir.path()), std::nullopt);
+    EXPECT_EQ(sys::probeVolume(dir / "missing.img", dir.path()), std::nullopt);
 }
 
 // A machine under a folder of its own.
