@@ -65,8 +65,8 @@ bool isDevicelessStore(const std::string& type) {
 std::string unescapeOctal(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 3 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])) && std::isdigit(static_cast<unsigned char>(s[i + 2])) &&
-            std::isdigit(static_cast<unsigned char>(s[i + 3]))) {
+        const auto octal = [&](std::size_t k) { return s[k] >= '0' && s[k] <= '7'; };
+        if (s[i] == '\\' && i + 3 < s.size() && octal(i + 1) && octal(i + 2) && octal(i + 3)) {
             out += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
             i += 3;
         } else {
@@ -107,8 +107,11 @@ std::vector<Mount> parseMountInfo(std::string_view text) {
         std::vector<std::string> f;
         for (std::string w; in >> w;) f.push_back(w);
         // id parent major:minor root mount-point options [optional...] - type source super-options
-        const auto dash = std::find(f.begin(), f.end(), "-");
-        if (f.size() < 6 || dash == f.end() || dash - f.begin() < 6 || f.end() - dash < 3) continue;
+        if (f.size() < 10) continue;
+        // The separator comes after the six fixed fields (a mount point
+        // named "-" is one of them).
+        const auto dash = std::find(f.begin() + 6, f.end(), "-");
+        if (f.end() - dash < 4) continue;
         Mount m;
         const std::string& dev = f[2];
         const auto colon = dev.find(':');

@@ -22,12 +22,18 @@ TEST(LinuxFacts, MountInfoLinesParseWithEscapesAndOptionalFields) {
         "garbage line\n"
         "27 25 8:17 / /media/usb\\040stick rw - vfat /dev/sdb1 rw\n"
         "28 25 x:1 / /bad rw - ext4 /dev/sdc1 rw\n"
-        "29 25 0:40 / /mnt/share rw - nfs4 server:/export rw,vers=4.2\n");
-    ASSERT_EQ(mounts.size(), 3u);
+        "29 25 0:40 / /mnt/share rw - nfs4 server:/export rw,vers=4.2\n"
+        "30 25 0:41 / - rw - tmpfs tmpfs rw\n"
+        "31 25 0:42 / /cut rw - tmpfs tmpfs\n"
+        "32 25 0:43 / /a\\134b\\011c\\08 rw - tmpfs tmpfs rw\n");
+    ASSERT_EQ(mounts.size(), 5u);
     EXPECT_EQ(mounts[0], (sys::Mount{8, 1, "/", "/", "ext4", "/dev/sda1", "rw,errors=remount-ro"}));
     EXPECT_EQ(mounts[1].mountPoint, "/media/usb stick");
     EXPECT_EQ(mounts[2].fsType, "nfs4");
     EXPECT_EQ(mounts[2].source, "server:/export");
+    EXPECT_EQ(mounts[3].mountPoint, "-");
+    EXPECT_EQ(mounts[3].fsType, "tmpfs");
+    EXPECT_EQ(mounts[4].mountPoint, "/a\\b\tc\\08");  // \08 is no octal escape
 }
 
 TEST(LinuxFacts, ShellVariablesKernelReleasesKeyboardsAndMachines) {
