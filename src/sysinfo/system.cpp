@@ -61,7 +61,8 @@ std::vector<std::string> System::DriveRoots() const {
     }
     // One root of three characters every four characters.
     std::vector<std::string> roots;
-    for (std::size_t at = 0; at + 4 <= returned && at + 3 <= buffer.size(); at += 4) roots.push_back(buffer.substr(at, 3));
+    for (std::size_t at = 0; at + 4 <= returned && at + 3 <= buffer.size(); at += 4)
+        roots.push_back(buffer.substr(at, 3));
     return roots;
 }
 
@@ -90,8 +91,8 @@ std::string System::DriveType(const std::string& strRoot) const {
 std::string System::PutPoints(std::int64_t lngNumber) {
     // The digits of the number's size, grouped; a minus sign stands before
     // the groups (-1234 gives -1.234).
-    const std::uint64_t magnitude =
-        lngNumber < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(lngNumber) : static_cast<std::uint64_t>(lngNumber);
+    const auto bits = static_cast<std::uint64_t>(lngNumber);
+    const std::uint64_t magnitude = lngNumber < 0 ? std::uint64_t{0} - bits : bits;
     const std::string s = std::to_string(magnitude);
     const std::size_t length = s.size();
     std::size_t separators = length / 3;

@@ -80,8 +80,8 @@ std::string unescapeOctal(std::string_view s) {
 std::string unescapeHex(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 2])) && std::isxdigit(static_cast<unsigned char>(s[i + 3]))) {
+        const auto hex = [&](std::size_t k) { return std::isxdigit(static_cast<unsigned char>(s[k])) != 0; };
+        if (s[i] == '\\' && i + 3 < s.size() && s[i + 1] == 'x' && hex(i + 2) && hex(i + 3)) {
             out += static_cast<char>(std::stoi(std::string(s.substr(i + 2, 2)), nullptr, 16));
             i += 3;
         } else {
@@ -243,10 +243,12 @@ std::optional<VolumeIds> probeVolume(const fs::path& device, const fs::path& roo
 
     // Otherwise what udev found when the device came: links named by label
     // and UUID that point at it.
+    if (!S_ISBLK(st.st_mode)) return std::nullopt;
     const dev_t wanted = st.st_rdev;
     auto linkTo = [&](const std::string& folder) -> std::optional<std::string> {
         std::error_code ec;
-        for (fs::directory_iterator it(root / fs::path(folder).relative_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path links = root / fs::path(folder).relative_path();
+        for (fs::directory_iterator it(links, ec), end; !ec && it != end; it.increment(ec)) {
             struct stat target {};
             if (::stat(it->path().c_str(), &target) == 0 && S_ISBLK(target.st_mode) && target.st_rdev == wanted)
                 return unescapeHex(it->path().filename().string());
