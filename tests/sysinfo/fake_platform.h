@@ -55,6 +55,12 @@ public:
     // Opened by whoever owns the fake, before the test ends.
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
 
+    // The roots whose label or serial number was asked for.
+    std::vector<std::string> volumeAsks() const {
+        std::lock_guard lock(mutex_);
+        return volumeAsks_;
+    }
+
     // The buffer lengths the drive list was asked with, in order.
     std::vector<std::size_t> listLengths() const {
         std::lock_guard lock(mutex_);
@@ -93,15 +99,21 @@ public:
         return d->space;
     }
     std::optional<std::string> volumeLabel(const std::string& root) const override {
+        noteVolumeAsk(root);
         const FakeDrive* d = find(root);
         return d ? d->label : std::nullopt;
     }
     std::optional<std::uint32_t> volumeSerial(const std::string& root) const override {
+        noteVolumeAsk(root);
         const FakeDrive* d = find(root);
         return d ? d->serial : std::nullopt;
     }
 
 private:
+    void noteVolumeAsk(const std::string& root) const {
+        std::lock_guard lock(mutex_);
+        volumeAsks_.push_back(root);
+    }
     const FakeDrive* find(const std::string& root) const {
         for (const FakeDrive& d : drives)
             if (d.root == root) return &d;
@@ -109,6 +121,7 @@ private:
     }
     mutable std::mutex mutex_;
     mutable std::vector<std::size_t> lengths_;
+    mutable std::vector<std::string> volumeAsks_;
 };
 
 // Bytes as blocks of 4096 (the figures the tests use are multiples of it).

@@ -96,6 +96,8 @@ TEST_F(SystemInfoWindowTest, ReportOfAFixedAnEmptyAndAHungDrive) {
                         "Free disk space   = -\r\n"
                         "Volumelabel       = -\r\n"
                         "Serial Number     = -\r\n");
+    // Label and serial number are asked only of the drive with a disk.
+    EXPECT_EQ(platform->volumeAsks(), std::vector<std::string>({"C:\\", "C:\\"}));
 }
 
 TEST_F(SystemInfoWindowTest, NoDrivesEndsAfterTheCounts) {
