@@ -9,6 +9,7 @@ PACKAGES=(
   libsqlite3-dev libsqlitecpp-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfluidsynth-dev timgm6mb-soundfont
+  libblkid-dev e2fsprogs
   xvfb xauth xserver-xephyr x11-apps xdotool imagemagick fonts-liberation
 )
 

@@ -353,5 +353,45 @@ inline constexpr std::string_view SSCommand1 = "&Ok";
 inline constexpr Bilingual SSCommand2{"&Clear", "&Borrar"};
 inline constexpr std::string_view ErrorTitle = "Error";
 }  // namespace log_viewer
+namespace system_info {
+// The system-information window and its report: English in both languages.
+inline constexpr std::string_view Caption = "System Information";
+// General lines: labels padded to 21 characters, then "= ".
+inline constexpr std::string_view OperatingSystem = "Operating System     = ";
+inline constexpr std::string_view WindowsVersion = "Windows version      = ";
+inline constexpr std::string_view UserName = "User name            = ";
+inline constexpr std::string_view WindowsDirectory = "Windows Directory    = ";
+inline constexpr std::string_view SystemDirectory = "System Directory     = ";
+inline constexpr std::string_view TempDirectory = "Temp Directory       = ";
+inline constexpr std::string_view KeyboardType = "Keyboard Type        = ";
+inline constexpr std::string_view FunctionKeys = "Functionkeys         = ";
+inline constexpr std::string_view ComputerName = "Computername         = ";
+inline constexpr std::string_view NumberOfProcessors = "Number of Processors = ";
+inline constexpr std::string_view ActiveProcessor = "Active Processor     = #";
+inline constexpr std::string_view ProcessorType = "Processor Type       = ";
+inline constexpr std::string_view TotalRam = "Total RAM            = ";
+inline constexpr std::string_view FreeRam = "Free RAM             = ";
+inline constexpr std::string_view RamUsed = "RAM used             = ";
+inline constexpr std::string_view Kb = " Kb";
+inline constexpr std::string_view Percent = " %";
+inline constexpr std::string_view RemovableDrives = "Removable drives     = ";
+inline constexpr std::string_view FixedDrives = "Fixed drives         = ";
+inline constexpr std::string_view CdRomDrives = "CD-ROM drives        = ";
+inline constexpr std::string_view RamDrives = "RAM drives           = ";
+inline constexpr std::string_view NetworkDrives = "Network drives       = ";
+// A drive's block: labels padded to 18 characters, then "= ".
+inline constexpr std::string_view Disk = "Disk ";
+inline constexpr std::string_view DiskEnd = " :";
+inline constexpr std::string_view DriveType = "Drive Type        = ";
+inline constexpr std::string_view TotalDiskSpace = "Total disk space  = ";
+inline constexpr std::string_view FreeDiskSpace = "Free disk space   = ";
+inline constexpr std::string_view VolumeLabel = "Volumelabel       = ";
+inline constexpr std::string_view SerialNumber = "Serial Number     = ";
+inline constexpr std::string_view Bytes = " Bytes";
+inline constexpr std::string_view NoDiskLoaded = "No disk loaded";
+// A drive that gave no answer in its time (a hung network mount).
+inline constexpr std::string_view DidNotAnswer = "Did not answer";
+inline constexpr std::string_view Dash = "-";
+}  // namespace system_info
 
 }  // namespace tv::res

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb at 800x600x16: the main window appears and is
 # painted (not blank), and a click on its menu bar opens a menu whose entry
-# runs its command (File > Copyright shows the copyright box).
+# runs its command (File > Copyright shows the copyright box, Help > System
+# Info the system-information window).
 set -euo pipefail
 binary=$1
 work=$(mktemp -d)
@@ -36,3 +37,14 @@ sleep 0.5
 xdotool key c
 find_window '^Copyright notice$' 10 >/dev/null || { echo "FAIL: the menu did not run File > Copyright"; exit 1; }
 echo "File > Copyright opened its box"
+
+# Help > System Info opens the system-information report: the box goes, the
+# File menu opens, four steps right reach Help, S picks System Info.
+xdotool key Return
+sleep 0.5
+xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+sleep 0.5
+for _ in 1 2 3 4; do xdotool key Right; sleep 0.2; done
+xdotool key s
+find_window '^System Information$' 10 >/dev/null || { echo "FAIL: Help > System Info opened no window"; exit 1; }
+echo "Help > System Info opened its window"

@@ -9,8 +9,10 @@
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/sound/fluidsynth_player.h"
+#include "platform/sys/linux_platform.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
+#include "sysinfo/system_info_window.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
 #include "tools/tool_services.h"
@@ -38,6 +40,9 @@ int main(int argc, char** argv) {
     tv::app::MainWindow::WindowOpeners openers;
     openers.predefined = [&] { tv::tools::openPredefinedMessages(runtime, shared, mainWindow); };
     openers.log = [&] { logViewer.open(); };
+    openers.systemInfo = [&runtime, machine = std::make_shared<const tv::sys::LinuxPlatform>()] {
+        tv::sysinfo::openSystemInfo(runtime, machine);
+    };
     mainWindow.setWindowOpeners(openers);
     mainWindow.setInterfaceServices(&services);
 
