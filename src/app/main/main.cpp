@@ -12,6 +12,8 @@
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
 #include "tools/tool_services.h"
+#include "tools/tooltips.h"
+#include "tools/window_effects.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     // Help, tooltips and window effects, each set by its own code; they
     // outlive the main window, which calls them.
     tv::tools::ToolServices services;
+    tv::tools::Tooltips tooltips(runtime);
+    services.tips = &tooltips;
+    tv::tools::WindowEffects effects;
+    services.effects = &effects;
     tv::app::MainWindow mainWindow(runtime, shared);
     mainWindow.setSetupOpener([&](int tab) {
         tv::setup::openSetup(runtime, shared, setupState, mainWindow, &music, tab);
