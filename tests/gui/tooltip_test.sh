@@ -16,24 +16,12 @@ trap cleanup EXIT
 cp "$binary" "$work/tessivar"
 printf '"ENGLISH"\r\n' >"$work/lang.dat"
 
-Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# Under AddressSanitizer: the X keyboard library reads its own strings with
-# strndup past their end, a fault of that library, not of ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
 
-window=""
-for _ in $(seq 1 600); do
-    window=$(xdotool search --onlyvisible --name '^Tessivar$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+wait_main_window "$work/out.log"
 sleep 1
 
 # The message box lies at 48,96 pixels (209 by 49) inside the client area,

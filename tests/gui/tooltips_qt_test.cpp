@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,36 +15,12 @@
 #include "platform/qt/widgets.h"
 #include "tools/tooltips.h"
 #include "tools/window_effects.h"
+#include "support/qt_app.h"
 
 namespace tv::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tooltips_qt_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete app_;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// Runs the event loop until `done` or `ms` have passed.
-template <class F>
-bool waitFor(F done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 class TooltipsQt : public ::testing::Test {
 protected:
@@ -56,7 +31,7 @@ protected:
         button.setCaption("&Clear");
         persons.setTag("EscogerUsuario");
         form.show();
-        waitFor([] { return QApplication::activeWindow() != nullptr; }, 2000);
+        processUntil([] { return QApplication::activeWindow() != nullptr; }, 2000);
     }
     ~TooltipsQt() override { tips.TipsStop(); }
 
@@ -81,7 +56,7 @@ TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTaking
     pointAt(buttonWidget);
     const QPoint pointer = QCursor::pos();
 
-    ASSERT_TRUE(waitFor([&] { return tipVisible(); }, 3000));
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
     QWidget* tip = tipWindow();
     EXPECT_EQ(tipText(), "Clear the message box");
     EXPECT_EQ(tip->geometry().topLeft(), pointer + QPoint(-2, 18));
@@ -94,7 +69,7 @@ TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTaking
 
     // Off to the bare background: the tip goes within the poll interval.
     QCursor::setPos(main->mapToGlobal(QPoint(5, 5)));
-    EXPECT_TRUE(waitFor([&] { return !tipVisible(); }, 1000));
+    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
 }
 
 TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {
@@ -108,7 +83,7 @@ TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {
 
     tips.TipsCreateWindow();
     tips.TipsStart(20, 20);
-    ASSERT_TRUE(waitFor([&] { return tipVisible(); }, 3000));
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
     EXPECT_EQ(tipText(), "Person to page");
 }
 
@@ -129,7 +104,7 @@ TEST_F(TooltipsQt, TheEffectsCoverTheWindowsPlaceForAMomentAndGo) {
     // Drawn over a few frames: the first is on the screen, the rest to come.
     EXPECT_GT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 0u);
     EXPECT_LT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 500u);
-    EXPECT_TRUE(waitFor([&] { return overlays() == 0; }, 2000));
+    EXPECT_TRUE(processUntil([&] { return overlays() == 0; }, 2000));
 
     effects.AnimateFormOpen(form, 0);
     EXPECT_EQ(overlays(), 0);

@@ -227,6 +227,7 @@ QtRuntime::~QtRuntime() {
     }
     views_.clear();
     for (auto& [timer, q] : timers_) delete q;
+    for (auto& overlay : overlays_) delete overlay.data();
     if (waitCursor_) QApplication::restoreOverrideCursor();
 }
 

@@ -1,0 +1,26 @@
+# Sourced by the tests that run the real program under Xvfb.
+
+# start_xvfb WORK: an 800x600x16 X server on a free display (it writes its
+# number once it accepts clients, so parallel runs don't clash); sets `xvfb`
+# to its pid and exports DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 1 300); do [ -s "$1/display" ] && break; sleep 0.1; done
+    [ -s "$1/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    export DISPLAY=":$(head -n 1 "$1/display")"
+    # Under AddressSanitizer: the X keyboard library reads its own strings
+    # with strndup past their end, a fault of that library, not of ours.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
+}
+
+# wait_main_window LOG: sets `window` to the main window's id once it shows
+# (at most 60 s); fails with LOG printed otherwise.
+wait_main_window() {
+    window=""
+    for _ in $(seq 1 600); do
+        window=$(xdotool search --onlyvisible --name '^Tessivar$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "FAIL: no main window"; cat "$1"; exit 1; }
+}
