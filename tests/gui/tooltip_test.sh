@@ -25,10 +25,10 @@ wait_main_window "$work/out.log"
 sleep 1
 
 # The message box lies at 48,96 pixels (209 by 49) inside the client area,
-# under the menu bar: aim at its middle.
+# which is 376 pixels high under the menu bar: aim at its middle.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 px=$((X + 48 + 104))
-py=$((Y + 22 + 96 + 24))
+py=$((Y + HEIGHT - 376 + 96 + 24))
 xdotool mousemove "$px" "$py"
 
 # The tip: a window of the program placed at the pointer less 2, plus 18.
