@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/qt/qt_runtime.h"
@@ -108,6 +109,23 @@ TEST_F(TooltipsQt, TheEffectsCoverTheWindowsPlaceForAMomentAndGo) {
 
     effects.AnimateFormOpen(form, 0);
     EXPECT_EQ(overlays(), 0);
+}
+
+TEST_F(TooltipsQt, TheClosingEffectPlaysToItsEndAfterTheProgramHasEnded) {
+    tools::WindowEffects effects;
+    effects.AnimateFormClose(form, 500);
+    QPointer<qt::RectOverlay> overlay;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<qt::RectOverlay*>(w); o != nullptr && o->isVisible()) overlay = o;
+    ASSERT_FALSE(overlay.isNull());
+    ASSERT_LT(overlay->drawn(), 500u);
+    runtime.quit();
+    effects.AnimateFormClose(form, 500);  // nothing more once ended
+    runtime.exec();
+    // It closes itself only once the whole series is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(overlay.isNull());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<qt::RectOverlay*>(w), nullptr);
 }
 
 }  // namespace
