@@ -88,7 +88,6 @@ std::string setupBoxText(forms::Runtime& runtime, const std::string& box) {
 
 int validInterval(int ms, int fallback) { return ms >= 20 && ms <= 5000 ? ms : fallback; }
 
-
 const TipRow* findRow(std::string_view tag) {
     for (const TipRow& row : kTipTable)
         if (row.tag == tag) return &row;
@@ -224,14 +223,14 @@ bool Tooltips::TipShow(forms::Control& ctl, int lngX, int lngY) {
     forms::Label& label = tip.lblTip;
     label.setWordWrap(false);
     label.setCaption(text);  // auto-sized: the text's width on one line
-    for (int wrap : {kWrapWide, kWrapNarrow}) {
-        if (label.place().width <= wrap) continue;
+    const int oneLine = label.place().width;
+    const int wrapAt = oneLine > kWrapWide ? kWrapWide : oneLine > kWrapNarrow ? kWrapNarrow : 0;
+    if (wrapAt > 0) {
         // The width first: turning word wrap on fits the height to it.
         forms::Rect r = label.place();
-        r.width = wrap;
+        r.width = wrapAt;
         label.setPlace(r);
         label.setWordWrap(true);
-        break;
     }
 
     const forms::ScreenInfo screen = runtime_.screen();
