@@ -1014,6 +1014,10 @@ void QtRuntime::formShown(f::Form& form, bool activate) {
     v.window->show();
     v.window->raise();
     if (activate) v.window->activateWindow();
+    // The window effects stay over the window they open (with no window
+    // manager to keep them on top).
+    for (auto& overlay : overlays_)
+        if (!overlay.isNull()) overlay->raise();
 }
 
 void QtRuntime::runModal(f::Form& form) {
