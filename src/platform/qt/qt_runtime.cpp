@@ -1228,6 +1228,7 @@ void QtRuntime::drawScreenRectangles(const std::vector<f::Rect>& rects, f::Rgb f
     QPixmap under;
     if (QScreen* s = QGuiApplication::primaryScreen()) under = s->grabWindow(0, all.x(), all.y(), all.width(), all.height());
     auto* overlay = new RectOverlay(qr, qc(fill), under);
+    std::erase_if(overlays_, [](const QPointer<RectOverlay>& o) { return o.isNull(); });
     overlays_.emplace_back(overlay);
     overlay->start();
 }
