@@ -4,19 +4,12 @@
 # pixels below the pointer, pale yellow; moved away, the tip goes.
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
-cleanup() {
-    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.sh"
 
 # A program folder of its own; English, so the tips run.
 cp "$binary" "$work/tessivar"
 printf '"ENGLISH"\r\n' >"$work/lang.dat"
 
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!

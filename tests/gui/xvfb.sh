@@ -1,5 +1,15 @@
 # Sourced by the tests that run the real program under Xvfb.
 
+# A folder of the test's own (the program's folder), removed at the end with
+# the processes the test started (`app`, `peer`, `xvfb`).
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${peer:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
 # start_xvfb WORK: an 800x600x16 X server on a free display (it writes its
 # number once it accepts clients, so parallel runs don't clash); sets `xvfb`
 # to its pid and exports DISPLAY.
