@@ -7,13 +7,7 @@
 set -euo pipefail
 binary=$1
 modem=$2
-work=$(mktemp -d)
-cleanup() {
-    kill "${app:-}" "${peer:-}" "${xvfb:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.sh"
 cp "$binary" "$work/tessivar"
 
 "$modem" "$work" --seed >"$work/terminal.log" 2>&1 &
@@ -21,12 +15,11 @@ peer=$!
 for _ in $(seq 1 100); do grep -q '^ready$' "$work/terminal.log" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ready$' "$work/terminal.log" || { echo "FAIL: the fake modem did not start"; cat "$work/terminal.log"; exit 1; }
 
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
+start_xvfb "$work"
 
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
-window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+wait_main_window "$work/out.log"
 # Start-up initialises the modem on port 2.
 for _ in $(seq 1 100); do grep -q '^ATZ$' "$work/terminal.log" && break; sleep 0.1; done
 grep -q '^ATZ$' "$work/terminal.log" || { echo "FAIL: no init string at start-up"; exit 1; }

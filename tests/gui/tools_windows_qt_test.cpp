@@ -17,7 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
-#include "support/qt_environment.h"
+#include "support/qt_app.h"
 #include "support/temp_dir.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"

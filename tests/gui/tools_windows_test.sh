@@ -4,16 +4,9 @@
 # Pre-defined messages opens that window, both from the main window's menus.
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
-cleanup() {
-    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.sh"
 cp "$binary" "$work/tessivar"
 
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
 "$work/tessivar" >"$work/out.log" 2>&1 &

@@ -5,19 +5,12 @@
 # Info the system-information window).
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
-cleanup() {
-    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.sh"
 
 # A program folder of its own, so the test's database and lang.dat stay here.
 cp "$binary" "$work/tessivar"
 
-source "$(dirname "$0")/xvfb.sh"
-start_xvfb
+start_xvfb "$work"
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
 

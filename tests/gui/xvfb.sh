@@ -1,22 +1,44 @@
-# Sourced by the tests that run the real program under Xvfb. Needs `work`
-# (the test's folder) and a cleanup that kills "$xvfb".
+# Sourced by the tests that run the real program under Xvfb.
 
-# Starts Xvfb at 800x600x16 on a display it picks itself (so parallel runs
-# don't clash) and exports DISPLAY once it accepts clients.
+# A folder of the test's own (the program's folder), removed at the end with
+# the processes the test started (`app`, `peer`, `xvfb`).
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${peer:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# start_xvfb [FOLDER]: an 800x600x16 X server on a free display (it writes its
+# number once it accepts clients, so parallel runs don't clash); sets `xvfb`
+# to its pid and exports DISPLAY.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    local dir=${1:-$work}
+    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
     xvfb=$!
-    for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-    export DISPLAY=":$(head -n 1 "$work/display")"
+    for _ in $(seq 1 300); do [ -s "$dir/display" ] && break; sleep 0.1; done
+    [ -s "$dir/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+    export DISPLAY=":$(head -n 1 "$dir/display")"
     # Under AddressSanitizer: the X keyboard library reads its own strings
     # with strndup past their end, a fault of that library, not of ours.
     export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
 }
 
-# Prints the id of a visible window whose name matches, waiting up to the
-# given seconds for it.
-find_window() {  # name pattern, seconds
+# wait_main_window LOG: sets `window` to the main window's id once it shows
+# (at most 60 s); fails with LOG printed otherwise.
+wait_main_window() {
+    window=""
+    for _ in $(seq 1 600); do
+        window=$(xdotool search --onlyvisible --name '^Tessivar$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "FAIL: no main window"; cat "$1"; exit 1; }
+}
+
+# find_window PATTERN SECONDS: prints the id of a visible window whose name
+# matches, waiting up to the given seconds for it.
+find_window() {
     local i id
     for i in $(seq 1 $(($2 * 10))); do
         if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then

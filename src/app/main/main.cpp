@@ -16,6 +16,8 @@
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
 #include "tools/tool_services.h"
+#include "tools/tooltips.h"
+#include "tools/window_effects.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
     // Help, tooltips and window effects, each set by its own code; they
     // outlive the main window, which calls them.
     tv::tools::ToolServices services;
+    tv::tools::Tooltips tooltips(runtime);
+    services.tips = &tooltips;
+    tv::tools::WindowEffects effects;
+    services.effects = &effects;
     tv::app::MainWindow mainWindow(runtime, shared);
     tv::tools::LogViewer logViewer(runtime, shared);
     mainWindow.setSetupOpener([&](int tab) {

@@ -132,6 +132,14 @@ void HeadlessRuntime::popupMenu(Form& form, MenuItem& menu, int x, int y) {
     if (chosen != nullptr && chosen->visible()) chosen->click();
 }
 
+void HeadlessRuntime::movePointer(Point position, Form& form, Control* control, bool comboEdit) {
+    while (control != nullptr && !control->hasWindow()) control = control->container();
+    // Only an editable combo box has an edit field.
+    auto* combo = dynamic_cast<ComboBox*>(control);
+    const bool edit = comboEdit && combo != nullptr && combo->style() == ComboStyle::DropdownCombo;
+    setPointer(position, WindowHit{true, &form, control, edit});
+}
+
 Size HeadlessRuntime::measureText(const std::string& text, const std::string&, double, bool, int wrapWidth) const {
     // Lines split at line breaks; with a wrap width, long lines wrap by
     // characters (a simple stand-in for word wrapping).

@@ -95,6 +95,13 @@ public:
         pointer_ = position;
         hit_ = hit;
     }
+    // The pointer at `position` over `control` of `form` (nullptr: the form's
+    // bare background), as the window system sees it: a control without a
+    // window of its own is its container's window, or the form's.
+    // `comboEdit`: over the edit field of a combo box.
+    void movePointer(Point position, Form& form, Control* control = nullptr, bool comboEdit = false);
+    // The pointer over another program's window.
+    void movePointerOutside(Point position) { setPointer(position, WindowHit{}); }
     // Overrides the active form (nullptr: another program is active).
     void setActiveForm(Form* form);
     // Text metrics of measureText: every character this wide, every line this

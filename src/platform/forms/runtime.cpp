@@ -21,7 +21,8 @@ DateTime SystemClock::wallNow() const {
 
 Size Runtime::frameExtra(const Form& form) const {
     // A common window frame at 15 twips a pixel: 4-pixel sizable border,
-    // 3-pixel fixed border, 19-pixel caption bar, 20-pixel menu bar.
+    // 3-pixel fixed border (1 without a title bar), 19-pixel caption bar,
+    // 20-pixel menu bar.
     const int tpp = 15;
     int border = 0;
     int captionBar = 0;
@@ -33,6 +34,8 @@ Size Runtime::frameExtra(const Form& form) const {
     }
     const bool titled = form.borderStyle() != BorderStyle::None && (!form.caption().empty() || form.controlBox());
     if (titled) captionBar = 19;
+    // Without a title bar a fixed single border is a thin line (the tip window).
+    if (!titled && form.borderStyle() == BorderStyle::FixedSingle) border = 1;
     const int menu = form.hasMenuBar() ? 20 : 0;
     return Size{2 * border * tpp, (2 * border + captionBar + menu) * tpp};
 }

@@ -68,11 +68,13 @@ public:
 // What lies under the pointer, for the tooltips: a window of another program
 // (`ownProgram` false), or one of ours: a form and, when the pointer is over a
 // control with a window of its own, that control (labels and pictures have
-// none: the pointer over them is over their container's window).
+// none: the pointer over them is over their container's window). An editable
+// combo box has two windows: its own and its edit field (`comboEdit`).
 struct WindowHit {
     bool ownProgram = false;
     Form* form = nullptr;
     Control* control = nullptr;
+    bool comboEdit = false;
     friend bool operator==(const WindowHit&, const WindowHit&) = default;
 };
 
@@ -116,6 +118,8 @@ public:
     // another program is active).
     virtual std::vector<Form*> forms() const = 0;
     virtual Form* activeForm() const = 0;
+    // One of the program's windows is the active window (a box counts too).
+    virtual bool programActive() const { return activeForm() != nullptr; }
 
     // ---- the rest of the window system
     virtual Clipboard& clipboard() = 0;

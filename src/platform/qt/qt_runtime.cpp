@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -48,6 +49,7 @@ struct QtRuntime::View {
     std::map<const f::Control*, std::vector<f::Outline::Item>> outlineShape;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
+    bool noActivate = false;  // shown without taking the focus (the tip window)
     int updating = 0;                       // writing widgets from the model
     const f::Control* fromWidget = nullptr;  // taking a widget's change into the model
     // Lists, combo boxes and outlines whose entries changed: their widgets are
@@ -242,12 +244,18 @@ QtRuntime::~QtRuntime() {
     }
     views_.clear();
     for (auto& [timer, q] : timers_) delete q;
+    for (auto& overlay : overlays_) delete overlay.data();
     if (waitCursor_) QApplication::restoreOverrideCursor();
 }
 
 int QtRuntime::exec() {
-    if (quitting_) return 0;
-    return QApplication::exec();
+    if (quitting_) {
+        finishEffects();
+        return 0;
+    }
+    const int code = QApplication::exec();
+    finishEffects();
+    return code;
 }
 
 void QtRuntime::setPictureProvider(std::function<QPixmap(const std::string&)> provider) {
@@ -864,6 +872,14 @@ void QtRuntime::applyForm(View& v, f::Property what) {
                         flags |= Qt::WindowMaximizeButtonHint;
                 }
             }
+            // A window shown without taking the focus is a tip: the window
+            // system never activates it and places it exactly where asked.
+            if (v.noActivate)
+                flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+            // Without a title bar, a fixed single border is a thin black line.
+            const int line = !titled && form.borderStyle() == f::BorderStyle::FixedSingle ? 1 : 0;
+            w->thinBorder = line == 1;
+            v.layout->setContentsMargins(line, line, line, line);
             if (w->windowFlags() != flags) {
                 const bool wasVisible = w->isVisible();
                 w->setWindowFlags(flags);
@@ -1028,10 +1044,18 @@ void QtRuntime::formLoaded(f::Form& form) {
 void QtRuntime::formShown(f::Form& form, bool activate) {
     if (quitting_) return;
     View& v = build(form);
+    if (v.noActivate != !activate) {
+        v.noActivate = !activate;
+        applyForm(v, f::Property::Options);
+    }
     v.window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     v.window->show();
     v.window->raise();
     if (activate) v.window->activateWindow();
+    // The window effects stay over the window they open (with no window
+    // manager to keep them on top).
+    for (auto& overlay : overlays_)
+        if (!overlay.isNull()) overlay->raise();
 }
 
 void QtRuntime::runModal(f::Form& form) {
@@ -1241,6 +1265,8 @@ f::Point QtRuntime::pointerPosition() const {
     return f::Point{p.x(), p.y()};
 }
 
+bool QtRuntime::programActive() const { return QApplication::activeWindow() != nullptr; }
+
 f::WindowHit QtRuntime::windowAtPointer() const {
     QWidget* w = QApplication::widgetAt(QCursor::pos());
     if (w == nullptr) return f::WindowHit{};  // another program's window, or none
@@ -1254,6 +1280,9 @@ f::WindowHit QtRuntime::windowAtPointer() const {
             auto it = view->controlOf.find(x);
             if (it != view->controlOf.end() && it->second->hasWindow()) {
                 hit.control = it->second;
+                // An editable combo box's edit field is a window of its own.
+                if (auto* combo = qobject_cast<QComboBox*>(x); combo != nullptr && combo->lineEdit() != nullptr)
+                    hit.comboEdit = w == combo->lineEdit() || combo->lineEdit()->isAncestorOf(w);
                 break;
             }
         }
@@ -1282,10 +1311,31 @@ void QtRuntime::drawScreenRectangles(const std::vector<f::Rect>& rects, f::Rgb f
     if (rects.empty() || quitting_) return;
     std::vector<QRect> qr;
     qr.reserve(rects.size());
-    for (const f::Rect& r : rects) qr.emplace_back(r.left, r.top, r.width, r.height);
-    auto* overlay = new RectOverlay(qr, qc(fill));
-    overlay->show();
-    QTimer::singleShot(400, overlay, &QWidget::close);
+    QRect all;
+    for (const f::Rect& r : rects) {
+        qr.emplace_back(r.left, r.top, r.width, r.height);
+        all = all.united(qr.back());
+    }
+    if (all.isEmpty()) return;
+    // Drawn over what lies on the screen there now.
+    QPixmap under;
+    if (QScreen* s = QGuiApplication::primaryScreen()) under = s->grabWindow(0, all.x(), all.y(), all.width(), all.height());
+    auto* overlay = new RectOverlay(qr, qc(fill), under);
+    std::erase_if(overlays_, [](const QPointer<RectOverlay>& o) { return o.isNull(); });
+    overlays_.emplace_back(overlay);
+    overlay->start();
+}
+
+void QtRuntime::finishEffects() {
+    // The closing effect plays to its end after the program has ended; a
+    // second is far more than it takes.
+    QElapsedTimer waited;
+    waited.start();
+    auto running = [this] {
+        std::erase_if(overlays_, [](const QPointer<RectOverlay>& o) { return o.isNull(); });
+        return !overlays_.empty();
+    };
+    while (running() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void QtRuntime::quit() {

@@ -5,6 +5,7 @@
 // every behaviour lives in the forms. A QApplication must exist first.
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,8 @@ class QTimer;
 class QEvent;
 
 namespace tv::qt {
+
+class RectOverlay;
 
 class QtRuntime : public QObject, public forms::Runtime {
 public:
@@ -57,6 +60,7 @@ public:
     void popupMenu(forms::Form& form, forms::MenuItem& menu, int x, int y) override;
     std::vector<forms::Form*> forms() const override { return loaded_; }
     forms::Form* activeForm() const override;
+    bool programActive() const override;
     forms::Clipboard& clipboard() override;
     forms::ScreenInfo screen() const override;
     forms::Point pointerPosition() const override;
@@ -93,6 +97,8 @@ private:
     void updateMenus(View& view);
     void updateCursor();
     int tpp() const;
+    // Lets the window effects still drawing come to their end.
+    void finishEffects();
 
     forms::SystemClock clock_;
     std::unique_ptr<forms::Clipboard> clipboard_;
@@ -101,6 +107,7 @@ private:
     std::map<const forms::Form*, std::unique_ptr<View>> views_;
     std::map<const forms::Timer*, QTimer*> timers_;
     std::vector<forms::Form*> loaded_;
+    std::vector<QPointer<RectOverlay>> overlays_;
     bool waitCursor_ = false;
     bool quitting_ = false;
 };

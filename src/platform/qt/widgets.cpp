@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <algorithm>
 
 namespace tv::qt {
 
@@ -13,6 +15,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides (its query-unload may refuse); it hides the window.
     event->ignore();
     if (onClose) onClose();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (!thinBorder) return;
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
@@ -85,24 +94,59 @@ void TabHost::paintEvent(QPaintEvent*) {
     p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
-RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill)
+RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill, const QPixmap& under)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowTransparentForInput),
-      fill_(fill) {
-    setAttribute(Qt::WA_TranslucentBackground);
+                           Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
+      fill_(fill),
+      frames_(new QTimer(this)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QRect all;
-    for (const QRect& r : rects) all = all.united(r.adjusted(0, 0, 1, 1));
+    for (const QRect& r : rects) all = all.united(r);
     setGeometry(all);
     for (const QRect& r : rects) rects_.push_back(r.translated(-all.topLeft()));
+    canvas_ = QImage(all.size(), QImage::Format_RGB32);
+    canvas_.fill(Qt::black);
+    if (!under.isNull()) {
+        QPainter p(&canvas_);
+        p.drawPixmap(0, 0, under);
+    }
+    frames_->setInterval(kFrameMs);
+    QObject::connect(frames_, &QTimer::timeout, this, [this] { drawNext(); });
 }
 
-void RectOverlay::paintEvent(QPaintEvent*) {
+void RectOverlay::start() {
+    show();
+    drawNext();
+    frames_->start();
+}
+
+void RectOverlay::drawNext() {
+    if (drawn_ >= rects_.size()) {
+        // The last frame has been on the screen for one frame's time.
+        frames_->stop();
+        close();
+        return;
+    }
+    const std::size_t chunk = (rects_.size() + kFrames - 1) / kFrames;
+    const std::size_t end = std::min(rects_.size(), drawn_ + chunk);
+    QPainter p(&canvas_);
+    QRect dirty;
+    for (; drawn_ < end; ++drawn_) {
+        // Exactly the rectangle's pixels: a one-pixel black outline round the fill.
+        const QRect& r = rects_[drawn_];
+        if (r.width() <= 0 || r.height() <= 0) continue;
+        p.fillRect(r, Qt::black);
+        if (r.width() > 2 && r.height() > 2) p.fillRect(r.adjusted(1, 1, -1, -1), fill_);
+        dirty = dirty.united(r);
+    }
+    update(dirty);
+}
+
+void RectOverlay::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setPen(Qt::black);
-    p.setBrush(fill_);
-    for (const QRect& r : rects_) p.drawRect(r);
+    p.drawImage(event->rect(), canvas_, event->rect());
 }
 
 void BevelButton::paintEvent(QPaintEvent* event) {

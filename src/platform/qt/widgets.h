@@ -8,6 +8,8 @@
 // wires their callbacks.
 #include <QLabel>
 #include <QPixmap>
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -20,9 +22,11 @@ namespace tv::qt {
 class FormWindow : public QWidget {
 public:
     std::function<void()> onClose;  // the close box
+    bool thinBorder = false;        // a one-pixel black line around the client
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The client area: background colour and picture, presses on the background.
@@ -99,17 +103,33 @@ private:
 // The family that stands in for a font name of the old toolkit, at its size.
 QFont fontFor(const QString& name, double pointSize, bool bold);
 
-// Rectangles drawn over the screen for a moment (the window effects).
+// The window effects: rectangles drawn over the screen in their order, in a
+// window that covers their place and starts as a copy of what lay there. It
+// draws the series in a few frames and then goes (it deletes itself).
 class RectOverlay : public QWidget {
 public:
-    RectOverlay(const std::vector<QRect>& rects, QColor fill);
+    static constexpr int kFrames = 20;
+    static constexpr int kFrameMs = 10;
+
+    // `rects` in screen pixels, each outlined in black and filled; `under`:
+    // the screen beneath their union (may be null).
+    RectOverlay(const std::vector<QRect>& rects, QColor fill, const QPixmap& under);
+    // Shows the overlay and starts drawing.
+    void start();
+    // The part of the series drawn so far.
+    std::size_t drawn() const { return drawn_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<QRect> rects_;
+    void drawNext();
+
+    std::vector<QRect> rects_;  // in the overlay's own coordinates
     QColor fill_;
+    QImage canvas_;
+    std::size_t drawn_ = 0;
+    QTimer* frames_;
 };
 
 }  // namespace tv::qt

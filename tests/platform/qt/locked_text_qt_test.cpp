@@ -11,7 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/qt_runtime.h"
-#include "support/qt_environment.h"
+#include "support/qt_app.h"
 
 using namespace tv::forms;
 using tv::test::processUntil;

@@ -1,8 +1,7 @@
 #pragma once
-// One QApplication for a whole Qt test program, made before the first test
-// and gone before static destruction (Qt must not outlive main). A test
-// program registers it once:
-//   const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+// For the tests of the Qt backend: one application for the whole test
+// program, made before the first test and gone before static destruction (Qt
+// must not outlive main), and running the event loop until something holds.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,12 +14,11 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
-        static char name[] = "qt_test";
+        static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
     void TearDown() override {
-        // Windows of unloaded forms are deleted later: flush them first.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete app_;
         app_ = nullptr;
@@ -30,11 +28,11 @@ private:
     QApplication* app_ = nullptr;
 };
 
-// Runs the event loop until `done` holds, for at most 10 s.
-inline bool processUntil(const std::function<bool()>& done) {
+// Runs the event loop until `done` holds or `ms` have passed; gives `done`.
+inline bool processUntil(const std::function<bool()>& done, int ms = 10000) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+// Tooltips: while the interface is English, a pale-yellow tip window shows a
+// short text beside the pointer when it rests on a control whose tag has a
+// row in the tooltip table. A timer polls the window under the pointer: at
+// the delay while no tip is shown, at the short poll interval while one is.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/interface_services.h"
+#include "platform/forms/form.h"
+
+namespace tv::tools {
+
+// The tip window: a thin border, no title bar, the label its only content.
+class TipWindow : public forms::Form {
+public:
+    explicit TipWindow(forms::Runtime& runtime);
+
+    forms::Label& lblTip;
+    forms::Timer& tmrTip;  // its tick runs the service's TipsTick
+};
+
+// The tooltip table's text for a tag: "" when no row has it. `name` and
+// `company` fill the rows built from the setup window's name boxes.
+std::string tipTextForTag(std::string_view tag, std::string_view name, std::string_view company);
+
+class Tooltips : public app::PlainInterfaceServices {
+public:
+    static constexpr int kDefaultDelay = 1000;
+    static constexpr int kDefaultPoll = 50;
+
+    explicit Tooltips(forms::Runtime& runtime);
+    ~Tooltips() override;
+    Tooltips(const Tooltips&) = delete;
+    Tooltips& operator=(const Tooltips&) = delete;
+
+    void TipsCreateWindow() override;
+    void TipsStart(int intDelay, int intPoll) override;
+    void TipsStop() override;
+    void TipsPause();
+    void TipsTick();
+    // True when a tip is now shown for `ctl`; the pointer at (lngX, lngY)
+    // screen pixels.
+    bool TipShow(forms::Control& ctl, int lngX, int lngY);
+    std::string TipText(const forms::Control& ctl) const;
+    // The forms layer has no multiple-document frames.
+    static bool IsMdiForm(const forms::Form&) { return false; }
+
+    // nullptr while the tip window is not loaded.
+    TipWindow* frmTip() const { return frmTip_.get(); }
+    int tipDelay() const { return mintTipDelay_; }
+    int tipPoll() const { return mintTipPoll_; }
+
+private:
+    forms::Control* searchForm(forms::Form* form, const forms::WindowHit& w) const;
+    TipWindow& window();
+
+    forms::Runtime& runtime_;
+    std::unique_ptr<TipWindow> frmTip_;
+    int mintTipDelay_ = kDefaultDelay;
+    int mintTipPoll_ = kDefaultPoll;
+    forms::WindowHit mlngTipLastWnd_;
+};
+
+}  // namespace tv::tools

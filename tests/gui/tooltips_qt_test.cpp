@@ -1,0 +1,132 @@
+// The tip window and the window effects in the Qt backend, offscreen: the
+// pointer resting on a tagged button brings up a pale-yellow window beside it
+// that does not take the focus, over the edit field of a combo box too; the
+// effects' rectangles cover the window's place for a moment and go.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/qt/qt_runtime.h"
+#include "platform/qt/widgets.h"
+#include "tools/tooltips.h"
+#include "tools/window_effects.h"
+#include "support/qt_app.h"
+
+namespace tv::test {
+namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+class TooltipsQt : public ::testing::Test {
+protected:
+    TooltipsQt() {
+        form.setCaption("Tessivar");
+        form.setPlace({1500, 1500, 6000, 4500});
+        button.setTag("Clear");
+        button.setCaption("&Clear");
+        persons.setTag("EscogerUsuario");
+        form.show();
+        processUntil([] { return QApplication::activeWindow() != nullptr; }, 2000);
+    }
+    ~TooltipsQt() override { tips.TipsStop(); }
+
+    QWidget* tipWindow() const { return tips.frmTip() ? runtime.windowFor(*tips.frmTip()) : nullptr; }
+    bool tipVisible() const { return tipWindow() != nullptr && tipWindow()->isVisible(); }
+    QString tipText() const { return tipWindow()->findChild<QLabel*>()->text(); }
+    void pointAt(QWidget* w) { QCursor::setPos(w->mapToGlobal(w->rect().center())); }
+
+    qt::QtRuntime runtime;
+    forms::Form form{runtime, "frmQuenlo"};
+    forms::Command3D& button = form.add<forms::Command3D>("SSCommand6", {600, 600, 1500, 450});
+    forms::ComboBox& persons = form.add<forms::ComboBox>("cboPersons", {600, 1500, 2175, 315});
+    tools::Tooltips tips{runtime};
+};
+
+TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTakingTheFocus) {
+    QWidget* main = runtime.windowFor(form);
+    ASSERT_EQ(QApplication::activeWindow(), main);
+    tips.TipsCreateWindow();
+    tips.TipsStart(0, 0);
+    QWidget* buttonWidget = runtime.widgetFor(button);
+    pointAt(buttonWidget);
+    const QPoint pointer = QCursor::pos();
+
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
+    QWidget* tip = tipWindow();
+    EXPECT_EQ(tipText(), "Clear the message box");
+    EXPECT_EQ(tip->geometry().topLeft(), pointer + QPoint(-2, 18));
+    const QLabel* label = tip->findChild<QLabel*>();
+    EXPECT_EQ(tip->width(), label->width() + 6);
+    EXPECT_EQ(tip->height(), label->height() + 4);
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(QApplication::activeWindow(), main);
+
+    // Off to the bare background: the tip goes within the poll interval.
+    QCursor::setPos(main->mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
+}
+
+TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {
+    auto* combo = qobject_cast<QComboBox*>(runtime.widgetFor(persons));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    pointAt(combo->lineEdit());
+    const forms::WindowHit hit = runtime.windowAtPointer();
+    EXPECT_EQ(hit.control, &persons);
+    EXPECT_TRUE(hit.comboEdit);
+
+    tips.TipsCreateWindow();
+    tips.TipsStart(20, 20);
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
+    EXPECT_EQ(tipText(), "Person to page");
+}
+
+TEST_F(TooltipsQt, TheEffectsCoverTheWindowsPlaceForAMomentAndGo) {
+    tools::WindowEffects effects;
+    auto overlays = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<qt::RectOverlay*>(w) != nullptr && w->isVisible()) ++n;
+        return n;
+    };
+    effects.AnimateFormClose(form, 500);
+    QWidget* overlay = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<qt::RectOverlay*>(w) != nullptr && w->isVisible()) overlay = w;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->geometry(), QRect(100, 100, 400, 300));
+    // Drawn over a few frames: the first is on the screen, the rest to come.
+    EXPECT_GT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 0u);
+    EXPECT_LT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 500u);
+    EXPECT_TRUE(processUntil([&] { return overlays() == 0; }, 2000));
+
+    effects.AnimateFormOpen(form, 0);
+    EXPECT_EQ(overlays(), 0);
+}
+
+TEST_F(TooltipsQt, TheClosingEffectPlaysToItsEndAfterTheProgramHasEnded) {
+    tools::WindowEffects effects;
+    effects.AnimateFormClose(form, 500);
+    QPointer<qt::RectOverlay> overlay;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = dynamic_cast<qt::RectOverlay*>(w); o != nullptr && o->isVisible()) overlay = o;
+    ASSERT_FALSE(overlay.isNull());
+    ASSERT_LT(overlay->drawn(), 500u);
+    runtime.quit();
+    effects.AnimateFormClose(form, 500);  // nothing more once ended
+    runtime.exec();
+    // It closes itself only once the whole series is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(overlay.isNull());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<qt::RectOverlay*>(w), nullptr);
+}
+
+}  // namespace
+}  // namespace tv::test
