@@ -7,6 +7,7 @@
 // Every control is a public member so each tab's commands (written in their
 // own files) and the tooltips can reach it. The commands are named after the
 // events that run them.
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -180,6 +181,10 @@ public:
 
 private:
     void wireEvents();
+
+    // Set by DeletePerson when another person shares the deleted person's
+    // name: only the group rows with this pin are theirs.
+    std::optional<std::string> deletedPersonPin_;
 
     data::SharedState& shared_;
     SetupState& state_;

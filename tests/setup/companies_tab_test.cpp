@@ -130,6 +130,7 @@ TEST_F(CompaniesTab, SaveChecksInOrder) {
     } cases[] = {
         {"", "", "", "Please type the company name", "txtPaging"},
         {"", "1", "P", "Please type the company name", "txtPaging"},
+        {"   ", "1", "P", "Please type the company name", "txtPaging"},  // stored trimmed: no name at all
         {"Co", "", "", "Please type the company's modem phone number", "txtPhone"},
         {"Co", "1", "", "You must supply a password to login to the Paging Company", "txtPassword"},
     };
@@ -154,23 +155,25 @@ TEST_F(CompaniesTab, SavingANewCompanyMakesItCurrentAndLast) {
     auto& w = open();
     w.cboCompany.setText("typed on the persons tab");
     w.cmdNewP.click();
-    typeEntry("   ", " 555 ", " pw ");  // blanks are text, stored as typed
+    // The name is stored trimmed, as a person's company is; the number and
+    // the password as typed.
+    typeEntry("  Acme ", " 555 ", " pw ");
     w.cmdSaveP.click();
 
-    EXPECT_EQ(companies().back(), (Row{"   ", " 555 ", " pw "}));
+    EXPECT_EQ(companies().back(), (Row{"Acme", " 555 ", " pw "}));
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, "    was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Acme was included in your database.");
     EXPECT_EQ(rt.boxes()[0].request.title, "Record successfully commited");
     EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
     EXPECT_EQ(w.gstrEditMode(), "VIEW");
     EXPECT_EQ(enabledStates(), viewState());
-    EXPECT_EQ(shown(), (Row{"   ", " 555 ", " pw "}));
-    EXPECT_EQ(current(), "   ");
+    EXPECT_EQ(shown(), (Row{"Acme", " 555 ", " pw "}));
+    EXPECT_EQ(current(), "Acme");
     w.NextPagingCompany();
-    EXPECT_EQ(current(), "   ");
+    EXPECT_EQ(current(), "Acme");
 
     // The persons tab's list now offers it; the text there stays.
-    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"   ", "Alpha", "Gamma"}));
+    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"Acme", "Alpha", "Gamma"}));
     EXPECT_EQ(w.cboCompany.text(), "typed on the persons tab");
 }
 
