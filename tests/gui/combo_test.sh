@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Typing into the combo boxes of the real program, under Xvfb at 800x600x16:
+# only a pick from the list counts as one. Texts typed into the modem tab's
+# combos and left with Tab are applied exactly as typed (a port or handshaking
+# text outside the list leaves its item unchanged), and a company typed into
+# the persons tab is no pick, so saving a new person asks for one.
+set -euo pipefail
+binary=$1
+modem=$2
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${peer:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$binary" "$work/tessivar"
+
+# The company Skytel and the link com2 come from the fake modem; without
+# modem.cfg, Send opens the setup window on its modem tab.
+"$modem" "$work" --seed >"$work/terminal.log" 2>&1 &
+peer=$!
+for _ in $(seq 1 100); do grep -q '^ready$' "$work/terminal.log" 2>/dev/null && break; sleep 0.1; done
+grep -q '^ready$' "$work/terminal.log" || { echo "FAIL: the fake modem did not start"; exit 1; }
+rm -f "$work/modem.cfg"
+
+Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"  # see window_test.sh
+
+"$work/tessivar" >"$work/out.log" 2>&1 &
+app=$!
+
+find_window() {  # name pattern, seconds
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+main=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 419)) $((Y + HEIGHT - 376 + 136)) click 1  # the Send picture
+setup=$(find_window '^Tessivar v1.1 - Setup Mode$' 20) || { echo "FAIL: Send did not open the setup window"; exit 1; }
+sleep 1
+
+# Places in the setup window: twips / 15 from its client area's corner.
+eval "$(xdotool getwindowgeometry --shell "$setup")"
+at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
+typeInto() {  # x y text: replaces the field's text by typing, then leaves it with Tab
+    at "$1" "$2" click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$3"
+    sleep 0.2
+    xdotool key Tab
+    sleep 0.3
+}
+typeInto 256 54 "com 4"   # port
+typeInto 256 141 "t"      # dial mode
+typeInto 256 170 "x"      # handshaking
+at 270 296 click 1        # the Apply picture
+box=$(find_window '^(Setup commited|Error)$' 10) || { echo "FAIL: Apply showed no box"; exit 1; }
+echo "Apply: $(xdotool getwindowname "$box")"
+xdotool key Return
+line=$(cat "$work/modem.cfg" 2>/dev/null || true)
+echo "modem.cfg: $line"
+expected=$',"19200","ATZ","t",,"True","45",""\r'
+if [ "$line" != "$expected" ]; then
+    echo "FAIL: typed texts were taken as picks from the lists; expected: $expected"
+    exit 1
+fi
+
+# A new person whose company is typed, not picked: Save asks for a pick.
+sleep 0.5
+at 123 13 click 1         # the "Users" tab
+sleep 0.5
+at 208 176 click 1        # New User
+sleep 0.3
+at 184 77 click 1         # name
+xdotool type --delay 30 "Eva"
+at 184 101 click 1        # unit number
+xdotool type --delay 30 "77"
+typeInto 184 125 "skytel" # company, typed
+at 148 200 click 1        # Save user
+box=$(find_window '^(Be careful|Record successfully commited)$' 10) || { echo "FAIL: Save showed no box"; exit 1; }
+title=$(xdotool getwindowname "$box")
+echo "Save: $title"
+if [ "$title" != "Be careful" ]; then
+    echo "FAIL: the typed company was taken as a pick and the person saved"
+    exit 1
+fi
