@@ -194,6 +194,9 @@ inline constexpr Bilingual Label12{"Group Name:", "Nombre grupo:"};
 inline constexpr Bilingual SSCommand6{"&Create Group", "&Crear nuevo grupo"};
 inline constexpr Bilingual Label13{"Available Groups:", "Grupos disponibles:"};
 inline constexpr Bilingual Combo5{"Your Groups", "Grupos existentes"};
+// Save on a record tab whose rows the load could not read.
+inline constexpr Bilingual NothingSaved{"Nothing was saved: the database could not be read when this window opened.",
+                                        "No se guardó nada: la base de datos no se pudo leer al abrir esta ventana."};
 inline constexpr Bilingual SSCommand13{"&Remove Group", "&Remover grupo"};
 inline constexpr Bilingual Label14{"Persons available:", "Personas disponibles:"};
 inline constexpr Bilingual Label15{"Members of this group:", "Miembros de este grupo:"};
@@ -202,6 +205,9 @@ inline constexpr Bilingual Label15{"Members of this group:", "Miembros de este g
 namespace setup_window::modem_tab {
 inline constexpr Bilingual SavedText{"Modem configuration has been saved", "Configuración del modem ha sido guardada"};
 inline constexpr Bilingual SavedTitle{"Setup commited", "Configuración"};
+inline constexpr Bilingual ReplaceUnreadable{
+    "modem.cfg could not be read when this window opened, so these are not its settings. Replace it with them?",
+    "modem.cfg no se pudo leer al abrir esta ventana; estos no son sus valores. ¿Reemplazarlo con ellos?"};
 }  // namespace setup_window::modem_tab
 
 namespace setup_window::groups_tab {

@@ -97,7 +97,7 @@ std::string proposedPassword() {
 }
 
 void browse(SetupWindow& w, bool forward) {
-    const auto& mode = w.gstrEditMode();
+    const auto& mode = w.gstrCompanyEditMode();
     if (mode == "ADDP") {
         box(w, tr(w, tx::MoveWhileAdding), tr(w, tx::Careful), BoxIcon::Exclamation);
         return;
@@ -114,7 +114,7 @@ void browse(SetupWindow& w, bool forward) {
 }  // namespace
 
 void SetupWindow::NewPagingCompany() {
-    gstrEditMode() = "ADDP";
+    gstrCompanyEditMode() = "ADDP";
     txtPaging.setText("");
     txtPhone.setText("");
     setEntryState(*this, false);
@@ -122,12 +122,12 @@ void SetupWindow::NewPagingCompany() {
 }
 
 void SetupWindow::EditPagingCompany() {
-    gstrEditMode() = "EDITP";
+    gstrCompanyEditMode() = "EDITP";
     setEntryState(*this, true);
 }
 
 void SetupWindow::CancelPagingCompanyEdit() {
-    gstrEditMode() = "VIEW";
+    gstrCompanyEditMode() = "VIEW";
     try {
         auto* rs = shared().grsPaging.get();
         if (rs && rs->recordCount() > 0) showCompany(*this);
@@ -150,10 +150,10 @@ void SetupWindow::SavePagingCompany() {
     if (txtPhone.text().empty()) return refuse(txtPhone, tx::PhoneMissing);
     if (txtPassword.text().empty()) return refuse(txtPassword, tx::PasswordMissing);
 
-    const bool adding = gstrEditMode() == "ADDP";
-    if (!adding && gstrEditMode() != "EDITP") return;
+    const bool adding = gstrCompanyEditMode() == "ADDP";
+    if (!adding && gstrCompanyEditMode() != "EDITP") return;
     auto* rs = shared().grsPaging.get();
-    if (!rs) return;
+    if (!rs) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
     auto& database = *shared().gdbMain;
     bool inTransaction = false;
     try {
@@ -183,7 +183,7 @@ void SetupWindow::SavePagingCompany() {
         }
         RefillCompanyList(*this);
         setViewState(*this);
-        gstrEditMode() = "VIEW";
+        gstrCompanyEditMode() = "VIEW";
         if (oldModem && *oldModem != txtPhone.text()) {
             try {
                 RefreshGroupView();
@@ -239,7 +239,7 @@ void SetupWindow::DeletePagingCompany() {
 }
 
 void SetupWindow::CountPagingCompanies() {
-    const auto& mode = gstrEditMode();
+    const auto& mode = gstrCompanyEditMode();
     if (mode == "ADDP") {
         box(*this, tr(*this, tx::CountWhileAdding), tr(*this, tx::Careful), BoxIcon::Exclamation);
         return;

@@ -162,10 +162,11 @@ void SetupWindow::SavePerson() {
     if (gstrEditMode() == "ADD" && cboCompany.listIndex() == -1) return refuse(cboCompany, tx::CompanyMissing);
 
     const bool adding = gstrEditMode() == "ADD";
-    if ((!adding && gstrEditMode() != "EDIT") || !shared().grsPersons) {
+    if (!adding && gstrEditMode() != "EDIT") {
         setMousePointer(forms::MousePointer::Default);
         return;
     }
+    if (!shared().grsPersons) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
     auto& rs = *shared().grsPersons;
     auto& database = *shared().gdbMain;
     bool inTransaction = false;

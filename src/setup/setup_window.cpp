@@ -334,23 +334,11 @@ void SetupWindow::errorBox(const std::string& description) {
     runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
 }
 
-void SetupWindow::LoadSetup() {
+// The modem tab from modem.cfg, then the four lists. It does not need the
+// database, so the load runs it even when the database fails first.
+void SetupWindow::fillModemTab() {
+    modemTabFilled_ = true;
     try {
-        if (shared_.gstrLanguage == "SPANISH") {
-            Image2.setVisible(false);
-            Image3.setVisible(false);
-            Label17.setVisible(true);
-            ChangeSpanish();
-        } else {
-            Image4.setVisible(false);
-            Image5.setVisible(false);
-            Label17.setVisible(false);
-        }
-
-        shared_.grsPersons = database().openRecordset("Persons", db::Type::Dynaset);
-        setMousePointer(forms::MousePointer::Hourglass);
-        centre();
-
         // Each item goes into memory and onto the tab as it is read, so a file
         // that ends early leaves the items before the gap in both places.
         if (const auto file = data::findExactName(data::programFolder(), data::kModemConfigFileName)) {
@@ -382,12 +370,35 @@ void SetupWindow::LoadSetup() {
             txtTimeOut.setText(m.TimeOut.value_or(""));
             m.DialPrefix = fields.next().value_or("");
         }
+    } catch (const std::exception&) {
+        // The file is there but could not be read whole: Apply asks before
+        // it replaces what the operator may still need.
+        modemConfigUnreadable_ = true;
+        throw;
+    }
+    for (const char* name : kPortNames) Combo1.addItem(name);
+    for (const char* rate : {"300", "1200", "9600", "19200"}) Combo2.addItem(rate);
+    for (const char* mode : {"TONE", "PULSE"}) Combo3.addItem(mode);
+    for (const char* name : kHandshakingNames) Combo4.addItem(name);
+}
 
-        for (const char* name : kPortNames) Combo1.addItem(name);
-        for (const char* rate : {"300", "1200", "9600", "19200"}) Combo2.addItem(rate);
-        for (const char* mode : {"TONE", "PULSE"}) Combo3.addItem(mode);
-        for (const char* name : kHandshakingNames) Combo4.addItem(name);
+void SetupWindow::LoadSetup() {
+    try {
+        if (shared_.gstrLanguage == "SPANISH") {
+            Image2.setVisible(false);
+            Image3.setVisible(false);
+            Label17.setVisible(true);
+            ChangeSpanish();
+        } else {
+            Image4.setVisible(false);
+            Image5.setVisible(false);
+            Label17.setVisible(false);
+        }
 
+        shared_.grsPersons = database().openRecordset("Persons", db::Type::Dynaset);
+        setMousePointer(forms::MousePointer::Hourglass);
+        centre();
+        fillModemTab();
         // An empty Paging leaves grsWork open until its next use replaces it.
         shared_.grsWork = database().openRecordset("Paging", db::Type::Table);
         if (shared_.grsWork->recordCount() > 0) {
@@ -410,6 +421,7 @@ void SetupWindow::LoadSetup() {
         }
 
         state_.gstrEditMode = "VIEW";
+        state_.gstrCompanyEditMode = "VIEW";
 
         shared_.grsPaging = database().openRecordset("Paging", db::Type::Dynaset);
         if (shared_.grsPaging->recordCount() > 0) {
@@ -441,6 +453,15 @@ void SetupWindow::LoadSetup() {
 
         txtPrefix.setText(shared_.gstrDialPrefix());
     } catch (const std::exception& e) {
+        // Whatever the database does, the modem tab shows the settings of
+        // modem.cfg, so Apply never replaces them with the design texts.
+        if (!modemTabFilled_) {
+            try {
+                fillModemTab();
+            } catch (const std::exception&) {
+            }
+        }
+        if (!modemConfigUnreadable_) txtPrefix.setText(shared_.gstrDialPrefix());
         errorBox(e.what());
         return;
     }

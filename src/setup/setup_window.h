@@ -29,8 +29,9 @@ public:
     data::SharedState& shared() { return shared_; }
     SetupState& state() { return state_; }
     app::MainWindow& mainWindow() { return main_; }
-    // The data-entry mode (see SetupState).
+    // The data-entry modes of the persons and the companies tab (see SetupState).
     std::string& gstrEditMode() { return state_.gstrEditMode; }
+    std::string& gstrCompanyEditMode() { return state_.gstrCompanyEditMode; }
     // The open database gdbMain; failure 3049 when there is none.
     db::Database& database();
 
@@ -181,6 +182,11 @@ public:
 
 private:
     void wireEvents();
+    void fillModemTab();
+
+    bool modemTabFilled_ = false;
+    // modem.cfg was there at the load but could not be read.
+    bool modemConfigUnreadable_ = false;
 
     // Set by DeletePerson when another person shares the deleted person's
     // name: only the group rows with this pin are theirs.
