@@ -138,6 +138,7 @@ TEST_F(GroupIdentity, ASecondPersonOfTheSameNameIsRefused) {
         ASSERT_EQ(rt.boxes().size(), 1u);
         EXPECT_EQ(rt.boxes()[0].request.text, "Another person is already called " + c.name + "; please type a different name");
         EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+        ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), "txtName");
         EXPECT_EQ(w.gstrEditMode(), c.adding ? "ADD" : "EDIT");
         EXPECT_EQ(personsCalled(c.name), 1);
