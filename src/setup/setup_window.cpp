@@ -198,7 +198,8 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       cmdDeleteP(makeCommand(*this, "cmdDeleteP", recHalf(1, 1), &SSFrame3, tx::cmdDeleteP, "DeleteCompany")),
       cmdEditP(makeCommand(*this, "cmdEditP", kRecWide3, &SSFrame3, tx::cmdEditP, "EditCompany")),
       // ---- tab 3
-      Label12(makeLabel(*this, "Label12", {360, 390, 1035, 255}, SSFrame4, tx::Label12)),
+      // Wide enough for "Nombre grupo:", ending before the name box.
+      Label12(makeLabel(*this, "Label12", {240, 390, 1155, 255}, SSFrame4, tx::Label12)),
       txtGroupName(makeText(*this, "txtGroupName", {1440, 360, 1575, 285}, SSFrame4, "", "GroupName")),
       SSCommand6(makeCommand(*this, "SSCommand6", {3360, 360, 2655, 375}, &SSFrame4, tx::SSCommand6, "Create")),
       Label13(makeLabel(*this, "Label13", {360, 840, 1245, 195}, SSFrame4, tx::Label13)),
@@ -211,7 +212,7 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       SSCommand10(makeArrow(*this, "SSCommand10", {3240, 2160, 495, 375}, SSFrame4, ">", "Add1")),
       SSCommand11(makeArrow(*this, "SSCommand11", {3240, 2760, 495, 375}, SSFrame4, "<", "Del1")),
       SSCommand12(makeArrow(*this, "SSCommand12", {3240, 3120, 495, 375}, SSFrame4, "<<", "DelA")),
-      Label15(makeLabel(*this, "Label15", {3960, 1560, 1815, 255}, SSFrame4, tx::Label15, forms::Alignment::Left)),
+      Label15(makeLabel(*this, "Label15", {3960, 1560, 1935, 255}, SSFrame4, tx::Label15, forms::Alignment::Left)),
       List2(makeList(*this, "List2", {3960, 1800, 2055, 1230}, SSFrame4, false)),
       // ---- tab 4
       Outline1(add<forms::Outline>("Outline1", {120, 240, 6015, 3735}, &SSFrame5)),
