@@ -3,7 +3,8 @@
 # only a pick from the list counts as one. Texts typed into the modem tab's
 # combos and left with Tab are applied exactly as typed (a port or handshaking
 # text outside the list leaves its item unchanged), and a company typed into
-# the persons tab is no pick, so saving a new person asks for one.
+# the persons tab is no pick, so saving a new person asks for one; picked
+# from the open list, the same company is taken.
 set -euo pipefail
 binary=$1
 modem=$2
@@ -56,25 +57,25 @@ sleep 1
 # Places in the setup window: twips / 15 from its client area's corner.
 eval "$(xdotool getwindowgeometry --shell "$setup")"
 at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
-typeInto() {  # x y text: replaces the field's text by typing, then leaves it with Tab
+typeInto() {  # x y text [key]: replaces the field's text by typing, then presses Tab (or the key)
     at "$1" "$2" click 1
     sleep 0.2
     xdotool key ctrl+a
     xdotool type --delay 30 "$3"
     sleep 0.2
-    xdotool key Tab
+    xdotool key "${4:-Tab}"
     sleep 0.3
 }
-typeInto 256 54 "com 4"   # port
-typeInto 256 141 "t"      # dial mode
-typeInto 256 170 "x"      # handshaking
+typeInto 256 54 "com 4"            # port
+typeInto 256 141 "pulse" Return    # dial mode
+typeInto 256 170 "x"               # handshaking
 at 270 296 click 1        # the Apply picture
 box=$(find_window '^(Setup commited|Error)$' 10) || { echo "FAIL: Apply showed no box"; exit 1; }
 echo "Apply: $(xdotool getwindowname "$box")"
 xdotool key Return
 line=$(cat "$work/modem.cfg" 2>/dev/null || true)
 echo "modem.cfg: $line"
-expected=$',"19200","ATZ","t",,"True","45",""\r'
+expected=$',"19200","ATZ","pulse",,"True","45",""\r'
 if [ "$line" != "$expected" ]; then
     echo "FAIL: typed texts were taken as picks from the lists; expected: $expected"
     exit 1
@@ -99,3 +100,16 @@ if [ "$title" != "Be careful" ]; then
     echo "FAIL: the typed company was taken as a pick and the person saved"
     exit 1
 fi
+
+# A pick from the open list is a pick: the same person is then saved.
+xdotool key Return
+sleep 0.5
+at 293 125 click 1        # the company box's arrow opens its list
+sleep 0.5
+at 200 146 click 1        # its one entry, Skytel
+sleep 0.3
+at 148 200 click 1        # Save user
+box=$(find_window '^(Be careful|Record successfully commited)$' 10) || { echo "FAIL: Save showed no box"; exit 1; }
+title=$(xdotool getwindowname "$box")
+echo "Save after a pick: $title"
+[ "$title" = "Record successfully commited" ] || { echo "FAIL: a pick from the list was not taken"; exit 1; }

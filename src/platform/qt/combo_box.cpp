@@ -27,9 +27,14 @@ void ComboBox::hidePopup() {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-    ++keyDepth_;
+    // Typing reaches the edit field through here too: only the keys that
+    // step through the list pick.
+    const int key = event->key();
+    const bool steps = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                       (!isEditable() && (key == Qt::Key_Home || key == Qt::Key_End));
+    if (steps) ++keyDepth_;
     QComboBox::keyPressEvent(event);
-    --keyDepth_;
+    if (steps) --keyDepth_;
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
