@@ -24,28 +24,11 @@
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
+#include "qt_environment.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "caption_fit_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete app_;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The text as a button draws it: "&" marks the access key and is not drawn.
 QString drawnText(const QString& text) {

@@ -6,6 +6,7 @@
 # the persons tab is no pick, so saving a new person asks for one; picked
 # from the open list, the same company is taken.
 set -euo pipefail
+source "$(dirname "$0")/real_program.sh"
 binary=$1
 modem=$2
 work=$(mktemp -d)
@@ -19,33 +20,13 @@ cp "$binary" "$work/tessivar"
 
 # The company Skytel and the link com2 come from the fake modem; without
 # modem.cfg, Send opens the setup window on its modem tab.
-"$modem" "$work" --seed >"$work/terminal.log" 2>&1 &
-peer=$!
-for _ in $(seq 1 100); do grep -q '^ready$' "$work/terminal.log" 2>/dev/null && break; sleep 0.1; done
-grep -q '^ready$' "$work/terminal.log" || { echo "FAIL: the fake modem did not start"; exit 1; }
+start_fake_modem "$modem" "$work"
 rm -f "$work/modem.cfg"
 
-Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"  # see window_test.sh
+start_xvfb "$work"
 
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
-
-find_window() {  # name pattern, seconds
-    local i
-    for i in $(seq 1 $(($2 * 10))); do
-        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 main=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
 sleep 1
