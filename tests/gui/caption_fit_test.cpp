@@ -24,7 +24,7 @@
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
-#include "qt_environment.h"
+#include "support/qt_environment.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {

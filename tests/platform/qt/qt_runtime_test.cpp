@@ -20,33 +20,12 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/qt_runtime.h"
+#include "support/qt_environment.h"
 
 using namespace tv::forms;
 using tv::qt::QtRuntime;
 
 namespace {
-
-// One application for the whole program, made before the first test and
-// gone before static destruction (Qt must not outlive main).
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Runs the event loop until `done` holds, for at most 10 s.
 bool processUntil(const std::function<bool()>& done) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one QApplication of a Qt test program, made before its first test and
-// deleted after its last. Include it in one source file of the program.
+// gone before static destruction (Qt must not outlive main). Include it in
+// one source file of the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@ public:
     void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete app_;
+        app_ = nullptr;
     }
 
 private:
