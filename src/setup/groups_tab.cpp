@@ -51,6 +51,18 @@ std::vector<std::string> columnOf(db::Recordset& rs, const char* field) {
     return values;
 }
 
+// The person a list entry names, current in the returned set (empty when
+// nobody has that name): the entry exactly as listed, so " Ana" is not "Ana",
+// and of two names that differ only in letter case the listed one is meant.
+std::unique_ptr<db::Recordset> listedPerson(db::Database& database, const std::string& entry) {
+    auto person = database.openRecordset("Persons", "Name", entry);
+    if (person->recordCount() == 0) return person;
+    person->moveFirst();
+    while (!person->eof() && fieldText(*person, "Name") != entry) person->moveNext();
+    if (person->eof()) person->moveFirst();
+    return person;
+}
+
 // One person into a group table, in a transaction of its own: committed once
 // the row is stored, rolled back when the person's company is unknown or the
 // row cannot be stored (already a member, a value too long for its field).
@@ -222,10 +234,8 @@ void SetupWindow::AddAllMembers() {
             groupModem = fieldText(*group, "GroupModemNumber");
         }
         for (int i = 0; !groupModem && i < List1.itemCount(); ++i) {
-            auto listed = database.openRecordset("Persons", "Name", List1.item(i));
-            if (listed->recordCount() == 0) continue;
-            listed->moveFirst();
-            groupModem = companyModemNumber(database, listed->field("Company"));
+            auto listed = listedPerson(database, List1.item(i));
+            if (listed->recordCount() > 0) groupModem = companyModemNumber(database, listed->field("Company"));
         }
         long leftOut = 0;
         if (persons->recordCount() > 0) {
@@ -268,13 +278,8 @@ void SetupWindow::AddMember() {
     const std::string entry = List1.item(selected);
     try {
         db::Database& database = this->database();
-        // The entry exactly as listed: " Ana" is not "Ana", and of two names
-        // that differ only in letter case the listed one is meant.
-        auto person = database.openRecordset("Persons", "Name", entry);
+        auto person = listedPerson(database, entry);
         if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
-        person->moveFirst();
-        while (!person->eof() && fieldText(*person, "Name") != entry) person->moveNext();
-        if (person->eof()) person->moveFirst();
 
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         // An empty group takes a person of any company; after that the first

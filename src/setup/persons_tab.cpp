@@ -191,7 +191,9 @@ void SetupWindow::SavePerson() {
         std::optional<std::string> modem;
         if (before) {
             modem = group_members::companyModemNumber(database, cboCompany.text());
-            if (modem) {
+            // Only a move to another modem number can split a group (an older
+            // database may hold mixed groups; their members still edit).
+            if (modem && modem != group_members::companyModemNumber(database, rs.field("Company"))) {
                 const auto groups = group_members::groupsOfOtherCompany(database, *before, nameShared, *modem);
                 if (!groups.empty()) {
                     std::string list;

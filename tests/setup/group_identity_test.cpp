@@ -85,6 +85,16 @@ TEST_F(GroupIdentity, APersonCannotMoveToAnotherCompanysNumberWhileInAGroupWithO
     EXPECT_EQ(rowsOf("GROUPAlone"), (Rows{{"Ana", "1001", "5559876"}}));
 }
 
+TEST_F(GroupIdentity, AMemberOfAnOlderMixedGroupStillEditsWithinTheirCompany) {
+    addGroup("GROUPMixed", {{"Ana", "1001", "5551234"}, {"Dario", "1004", "5559876"}});
+    auto& w = personsTabOn("Ana");
+    w.cmdEdit.click();
+    w.txtUnit.setText("1111");
+    w.cmdSave.click();
+    EXPECT_EQ(rt.boxes().at(0).request.text, "Changes to Ana were commited in your database.");
+    EXPECT_EQ(rowsOf("GROUPMixed"), (Rows{{"Ana", "1111", "5551234"}, {"Dario", "1004", "5559876"}}));
+}
+
 TEST_F(GroupIdentity, ANewCompanyModemNumberReachesItsMembersRows) {
     addGroup("GROUPSky", {{"Ana", "1001", "5551234"}, {"Carla", "1003", "5551234"}});
     addGroup("GROUPMetro", {{"Dario", "1004", "5559876"}});
