@@ -171,7 +171,9 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       Label7(makeLabel(*this, "Label7", recLabel(1), SSFrame2, tx::Label7)),
       txtUnit(makeText(*this, "txtUnit", recField(1), SSFrame2, "", "Unitnumber", false)),
       Label8(makeLabel(*this, "Label8", recLabel(2), SSFrame2, tx::Label8)),
-      cboCompany(makeCombo(*this, "cboCompany", recField(2), SSFrame2, en(tx::cboCompany), "Companies", true, false)),
+      // A little wider than the boxes above it, for the Spanish prompt.
+      cboCompany(makeCombo(*this, "cboCompany", {2400, 1320, 2175, 285}, SSFrame2, en(tx::cboCompany), "Companies",
+                           true, false)),
       SSCommand8(makeArrow(*this, "SSCommand8", recArrow(0), SSFrame2, "<", "Previous")),
       SSCommand7(makeArrow(*this, "SSCommand7", recArrow(1), SSFrame2, ">", "Next")),
       cmdCancel(makeCommand(*this, "cmdCancel", kRecCancel, &SSFrame2, tx::cmdCancel, "CancelUser")),

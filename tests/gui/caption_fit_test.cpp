@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <functional>
@@ -82,6 +84,19 @@ std::string clipped(const forms::Control& control, QWidget* widget) {
         const QStyle* style = box->style();
         const int have = box->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) -
                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        if (fm.horizontalAdvance(text) > have) report(text, fm.horizontalAdvance(text), have, "wide");
+        return out.str();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The prompt a combo shows ("User List", "Your Groups" ...).
+        const QString text = combo->currentText();
+        if (text.isEmpty() || !combo->isEditable()) return "";
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        option.frame = combo->hasFrame();
+        const int have =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 4;
         if (fm.horizontalAdvance(text) > have) report(text, fm.horizontalAdvance(text), have, "wide");
         return out.str();
     }

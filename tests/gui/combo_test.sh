@@ -85,7 +85,7 @@ fi
 # A pick from the open list is a pick: the same person is then saved.
 xdotool key Return
 sleep 0.5
-at 293 125 click 1        # the company box's arrow opens its list
+at 301 125 click 1        # the company box's arrow opens its list
 sleep 0.5
 at 200 146 click 1        # its one entry, Skytel
 sleep 0.3
