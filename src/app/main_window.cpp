@@ -55,7 +55,7 @@ MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
       Label4(makeLabel(*this, "Label4", {120, 120, 975, 195}, kNavy, forms::Alignment::Right, "User:")),
       Label1(makeLabel(*this, "Label1", {120, 480, 960, 195}, kNavy, forms::Alignment::Right, "Unit #:")),
       lblCompany(makeLabel(*this, "lblCompany", {3600, 120, 1245, 195}, kNavy, forms::Alignment::Right, "Paging Company:")),
-      Label9(makeLabel(*this, "Label9", {3600, 480, 1215, 255}, kNavy, forms::Alignment::Right, "Modem Number:")),
+      Label9(makeLabel(*this, "Label9", {3480, 480, 1335, 255}, kNavy, forms::Alignment::Right, "Modem Number:")),
       Label2(makeLabel(*this, "Label2", {720, 1200, 1455, 255}, kNavy, forms::Alignment::Left, "Message:")),
       Label5(makeLabel(*this, "Label5", {720, 3840, 1275, 195}, kNavy, forms::Alignment::Left, "Terminal Window")),
       Label10(makeLabel(*this, "Label10", {3840, 1920, 1695, 375}, kNavy, forms::Alignment::Right, "Click here to >")),

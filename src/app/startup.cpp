@@ -49,21 +49,32 @@ void MainWindow::StartMainWindow() {
 
     centre();
 
-    try {
-        // A new or incomplete file gets the tables it lacks, so that the
-        // program starts with a working database.
-        shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb");
-        data::ensureSchema(*shared_.gdbMain);
-        shared_.gdbMain->deleteAll("Queue");
-        shared_.grsWork = shared_.gdbMain->openRecordset("Persons", db::Type::Dynaset);
-        for (; !shared_.grsWork->eof(); shared_.grsWork->moveNext())
-            cboPersons.addItem(shared_.grsWork->field("Name").value_or(""));
-        shared_.grsWork->close();
+    // A database that can be read but not written (locked by another
+    // program, read-only) still lists the persons, so single pages go out:
+    // each step is tried on its own and the first failure is shown.
+    std::string failure;
+    const auto step = [&failure](const auto& work) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            if (failure.empty()) failure = e.what();
+        }
+    };
+    // A new or incomplete file gets the tables it lacks, so that the
+    // program starts with a working database.
+    step([&] { shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb"); });
+    if (shared_.gdbMain) {
+        step([&] { data::ensureSchema(*shared_.gdbMain); });
+        step([&] { shared_.gdbMain->deleteAll("Queue"); });
+        step([&] {
+            shared_.grsWork = shared_.gdbMain->openRecordset("Persons", db::Type::Dynaset);
+            for (; !shared_.grsWork->eof(); shared_.grsWork->moveNext())
+                cboPersons.addItem(shared_.grsWork->field("Name").value_or(""));
+            shared_.grsWork->close();
+        });
         shared_.grsWork.reset();
-    } catch (const std::exception& e) {
-        shared_.grsWork.reset();
-        errorBox(e.what());
     }
+    if (!failure.empty()) errorBox(failure);
 
     if (data::modemConfigPresent(folder)) {
         try {

@@ -1,5 +1,9 @@
 #include "data/modem_config.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 
 #include "data/field_reader.h"
@@ -92,7 +96,15 @@ std::string modemConfigLine(const ModemConfig& config) {
 }
 
 void writeModemConfig(const ModemConfig& config, const std::filesystem::path& folder) {
-    replaceFileAtomically(folder / kModemConfigFileName, modemConfigLine(config));
+    const auto target = folder / kModemConfigFileName;
+    // Renaming a new file over the old one would replace a file that the
+    // user may not write (or that is marked read-only): such a file is kept.
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throwIoFailure("Cannot write modem.cfg", EACCES);
+        if (::access(target.c_str(), W_OK) != 0) throwIoFailure("Cannot write modem.cfg", errno);
+    }
+    replaceFileAtomically(target, modemConfigLine(config));
 }
 
 }  // namespace tv::data

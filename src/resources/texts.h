@@ -194,6 +194,9 @@ inline constexpr Bilingual Label12{"Group Name:", "Nombre grupo:"};
 inline constexpr Bilingual SSCommand6{"&Create Group", "&Crear nuevo grupo"};
 inline constexpr Bilingual Label13{"Available Groups:", "Grupos disponibles:"};
 inline constexpr Bilingual Combo5{"Your Groups", "Grupos existentes"};
+// Save on a record tab whose rows the load could not read.
+inline constexpr Bilingual NothingSaved{"Nothing was saved: the database could not be read when this window opened.",
+                                        "No se guardó nada: la base de datos no se pudo leer al abrir esta ventana."};
 inline constexpr Bilingual SSCommand13{"&Remove Group", "&Remover grupo"};
 inline constexpr Bilingual Label14{"Persons available:", "Personas disponibles:"};
 inline constexpr Bilingual Label15{"Members of this group:", "Miembros de este grupo:"};
@@ -202,6 +205,9 @@ inline constexpr Bilingual Label15{"Members of this group:", "Miembros de este g
 namespace setup_window::modem_tab {
 inline constexpr Bilingual SavedText{"Modem configuration has been saved", "Configuración del modem ha sido guardada"};
 inline constexpr Bilingual SavedTitle{"Setup commited", "Configuración"};
+inline constexpr Bilingual ReplaceUnreadable{
+    "modem.cfg could not be read when this window opened, so these are not its settings. Replace it with them?",
+    "modem.cfg no se pudo leer al abrir esta ventana; estos no son sus valores. ¿Reemplazarlo con ellos?"};
 }  // namespace setup_window::modem_tab
 
 namespace setup_window::groups_tab {
@@ -229,6 +235,11 @@ inline constexpr Bilingual SelectGroupToRemoveOne{"You must select a group befor
                                                   "Debe seleccionar un grupo antes de removerles miembros"};
 inline constexpr Bilingual SelectGroupToRemoveAll{"You must select a group before removing members from it",
                                                   "Debe seleccionar un grupo antes de removerle miembros"};
+// Add all leaves out the persons of other paging companies: the count stands
+// between LeftOut and LeftOutEnd.
+inline constexpr Bilingual LeftOut{"Not added:", "No añadidos:"};
+inline constexpr Bilingual LeftOutEnd{" person(s) of another paging company than the group's",
+                                      " persona(s) de otra compañia de mensajes que la del grupo"};
 }  // namespace setup_window::groups_tab
 
 namespace setup_window::group_view {
@@ -244,6 +255,13 @@ inline constexpr Bilingual UnitMissing{"Please type the person's unit number", "
 inline constexpr Bilingual CompanyMissing{"You have to select the Paging Company",
                                           "Escoja una compañia de mensajes para este usuario"};
 inline constexpr Bilingual BeCareful{"Be careful", "Precaución"};
+// A name another person already has: the name stands between NameTaken and NameTakenEnd.
+inline constexpr Bilingual NameTaken{"Another person is already called ", "Ya hay otra persona con el nombre "};
+inline constexpr Bilingual NameTakenEnd{"; please type a different name", "; escriba un nombre distinto"};
+// A new company whose modem number differs from the other members of the
+// person's groups: the name, then the groups.
+inline constexpr Bilingual GroupsOfOtherCompany{" belongs to groups of another paging company; remove this person from them first: ",
+                                                " pertenece a grupos de otra compañia de mensajes; remuévalo de ellos primero: "};
 // Save's reports: the name stands before Included, between ChangesTo and ChangesCommitted.
 inline constexpr Bilingual Included{" was included in your database.", " fue incluido en su base de datos."};
 inline constexpr Bilingual IncludedTitle{"Record successfully commited", "Récord guardado exitosamente"};
@@ -288,6 +306,13 @@ inline constexpr Bilingual PhoneMissing{"Please type the company's modem phone n
 inline constexpr Bilingual PasswordMissing{"You must supply a password to login to the Paging Company",
                                            "Entre el código de acceso de esta compañia"};
 inline constexpr Bilingual BeCareful{"Be careful", "Precaución"};
+// A name another person already has: the name stands between NameTaken and NameTakenEnd.
+inline constexpr Bilingual NameTaken{"Another person is already called ", "Ya hay otra persona con el nombre "};
+inline constexpr Bilingual NameTakenEnd{"; please type a different name", "; escriba un nombre distinto"};
+// A new company whose modem number differs from the other members of the
+// person's groups: the name, then the groups.
+inline constexpr Bilingual GroupsOfOtherCompany{" belongs to groups of another paging company; remove this person from them first: ",
+                                                " pertenece a grupos de otra compañia de mensajes; remuévalo de ellos primero: "};
 // Save's reports: the name stands before Included, between ChangesTo and ChangesCommitted.
 inline constexpr Bilingual Included{" was included in your database.", " fue incluida en su base de datos."};
 inline constexpr Bilingual IncludedTitle{"Record successfully commited", "Récord guardado exitosamente"};

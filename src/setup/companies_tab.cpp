@@ -11,6 +11,7 @@
 #include "platform/db/recordset.h"
 #include "platform/failure.h"
 #include "resources/texts.h"
+#include "setup/group_members.h"
 #include "setup/record_tab.h"
 #include "setup/setup_window.h"
 
@@ -96,7 +97,7 @@ std::string proposedPassword() {
 }
 
 void browse(SetupWindow& w, bool forward) {
-    const auto& mode = w.gstrEditMode();
+    const auto& mode = w.gstrCompanyEditMode();
     if (mode == "ADDP") {
         box(w, tr(w, tx::MoveWhileAdding), tr(w, tx::Careful), BoxIcon::Exclamation);
         return;
@@ -113,7 +114,7 @@ void browse(SetupWindow& w, bool forward) {
 }  // namespace
 
 void SetupWindow::NewPagingCompany() {
-    gstrEditMode() = "ADDP";
+    gstrCompanyEditMode() = "ADDP";
     txtPaging.setText("");
     txtPhone.setText("");
     setEntryState(*this, false);
@@ -121,12 +122,12 @@ void SetupWindow::NewPagingCompany() {
 }
 
 void SetupWindow::EditPagingCompany() {
-    gstrEditMode() = "EDITP";
+    gstrCompanyEditMode() = "EDITP";
     setEntryState(*this, true);
 }
 
 void SetupWindow::CancelPagingCompanyEdit() {
-    gstrEditMode() = "VIEW";
+    gstrCompanyEditMode() = "VIEW";
     try {
         auto* rs = shared().grsPaging.get();
         if (rs && rs->recordCount() > 0) showCompany(*this);
@@ -141,27 +142,38 @@ void SetupWindow::SavePagingCompany() {
         field.setFocus();
         box(*this, tr(*this, message), tr(*this, tx::BeCareful), BoxIcon::Critical);
     };
-    if (txtPaging.text().empty()) return refuse(txtPaging, tx::NameMissing);
+    // Persons store their company trimmed, and the group and delete checks
+    // compare exactly: the company is stored trimmed too. A name of blanks
+    // alone is no name.
+    const std::string name = data::trimBlanks(txtPaging.text());
+    if (name.empty()) return refuse(txtPaging, tx::NameMissing);
     if (txtPhone.text().empty()) return refuse(txtPhone, tx::PhoneMissing);
     if (txtPassword.text().empty()) return refuse(txtPassword, tx::PasswordMissing);
 
-    const bool adding = gstrEditMode() == "ADDP";
-    if (!adding && gstrEditMode() != "EDITP") return;
+    const bool adding = gstrCompanyEditMode() == "ADDP";
+    if (!adding && gstrCompanyEditMode() != "EDITP") return;
     auto* rs = shared().grsPaging.get();
-    if (!rs) return;
+    if (!rs) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
     auto& database = *shared().gdbMain;
     bool inTransaction = false;
     try {
+        const std::optional<std::string> oldModem =
+            adding ? std::nullopt : std::optional<std::string>(text(*rs, "Modem_Num"));
         database.beginTrans();
         inTransaction = true;
         if (adding) rs->addNew();
         else rs->edit();
-        rs->setField("Paging_Co", txtPaging.text());
+        rs->setField("Paging_Co", name);
         rs->setField("Modem_Num", txtPhone.text());
         rs->setField("Password", txtPassword.text());
         rs->update();
+        // The members' rows in the groups carry the modem number they dial:
+        // they follow a new number in the same transaction.
+        if (oldModem && *oldModem != txtPhone.text())
+            group_members::updateCompanyModem(database, name, txtPhone.text());
         database.commitTrans();
         inTransaction = false;
+        txtPaging.setText(name);
         if (adding) {
             rs->moveLast();  // the new company stands last
             box(*this, txtPaging.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle), BoxIcon::Exclamation);
@@ -171,7 +183,13 @@ void SetupWindow::SavePagingCompany() {
         }
         RefillCompanyList(*this);
         setViewState(*this);
-        gstrEditMode() = "VIEW";
+        gstrCompanyEditMode() = "VIEW";
+        if (oldModem && *oldModem != txtPhone.text()) {
+            try {
+                RefreshGroupView();
+            } catch (const std::exception&) {
+            }
+        }
     } catch (const std::exception& failure) {
         if (inTransaction) {
             try {
@@ -221,7 +239,7 @@ void SetupWindow::DeletePagingCompany() {
 }
 
 void SetupWindow::CountPagingCompanies() {
-    const auto& mode = gstrEditMode();
+    const auto& mode = gstrCompanyEditMode();
     if (mode == "ADDP") {
         box(*this, tr(*this, tx::CountWhileAdding), tr(*this, tx::Careful), BoxIcon::Exclamation);
         return;

@@ -6,6 +6,7 @@
 #include "data/schema.h"
 #include "platform/db/database.h"
 #include "resources/texts.h"
+#include "setup/group_members.h"
 #include "setup/setup_window.h"
 
 namespace tv::setup {
@@ -64,9 +65,8 @@ void SetupWindow::FillGroupCombo() {
 
 void SetupWindow::RemovePersonFromGroups() {
     db::Database& database = this->database();
-    const std::string& name = shared().gstrDeletedPerson;
-    for (const auto& table : database.tableNames())
-        if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", name);
+    group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
+                                deletedPersonPin_.has_value());
     RefreshGroupView();
 }
 

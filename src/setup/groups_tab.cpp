@@ -17,12 +17,14 @@
 #include "data/text.h"
 #include "platform/db/database.h"
 #include "resources/texts.h"
+#include "setup/group_members.h"
 #include "setup/setup_window.h"
 
 namespace tv::setup {
 namespace {
 
 namespace texts = res::setup_window::groups_tab;
+using group_members::companyModemNumber;
 
 std::string fieldText(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(std::string()); }
 
@@ -49,14 +51,16 @@ std::vector<std::string> columnOf(db::Recordset& rs, const char* field) {
     return values;
 }
 
-// The Modem_Num of a person's paging company: the first Paging row whose
-// Paging_Co is the person's Company (trimmed, as every reader of it does).
-std::optional<std::string> companyModemNumber(db::Database& database, const std::optional<std::string>& company) {
-    if (!company) return std::nullopt;
-    auto rs = database.openRecordset("Paging", "Paging_Co", data::trimBlanks(*company));
-    if (rs->recordCount() == 0) return std::nullopt;
-    rs->moveFirst();
-    return fieldText(*rs, "Modem_Num");
+// The person a list entry names, current in the returned set (empty when
+// nobody has that name): the entry exactly as listed, so " Ana" is not "Ana",
+// and of two names that differ only in letter case the listed one is meant.
+std::unique_ptr<db::Recordset> listedPerson(db::Database& database, const std::string& entry) {
+    auto person = database.openRecordset("Persons", "Name", entry);
+    if (person->recordCount() == 0) return person;
+    person->moveFirst();
+    while (!person->eof() && fieldText(*person, "Name") != entry) person->moveNext();
+    if (person->eof()) person->moveFirst();
+    return person;
 }
 
 // One person into a group table, in a transaction of its own: committed once
@@ -221,11 +225,28 @@ void SetupWindow::AddAllMembers() {
         db::Database& database = this->database();
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         auto persons = database.openRecordset("Persons", db::Type::Dynaset);
+        // A group is paged through one company's terminal: only persons of
+        // the group's company join. An empty group takes the company of the
+        // first person listed whose company is known.
+        std::optional<std::string> groupModem;
+        if (group->recordCount() > 0) {
+            group->moveFirst();
+            groupModem = fieldText(*group, "GroupModemNumber");
+        }
+        for (int i = 0; !groupModem && i < List1.itemCount(); ++i) {
+            auto listed = listedPerson(database, List1.item(i));
+            if (listed->recordCount() > 0) groupModem = companyModemNumber(database, listed->field("Company"));
+        }
+        long leftOut = 0;
         if (persons->recordCount() > 0) {
             for (persons->moveFirst(); !persons->eof(); persons->moveNext()) {
                 try {
-                    storeMember(database, *group, fieldText(*persons, "Name"), fieldText(*persons, "Pin"),
-                                companyModemNumber(database, persons->field("Company")));
+                    const auto modem = companyModemNumber(database, persons->field("Company"));
+                    if (modem && groupModem && *modem != *groupModem) {
+                        ++leftOut;
+                        continue;
+                    }
+                    storeMember(database, *group, fieldText(*persons, "Name"), fieldText(*persons, "Pin"), modem);
                 } catch (const std::exception&) {
                     // This person's row could not be stored: go on with the next.
                 }
@@ -238,6 +259,11 @@ void SetupWindow::AddAllMembers() {
         // member and stays available.
         listGroup(database, *table, List1, List2);
         RefreshGroupView();
+        if (leftOut > 0)
+            runtime().messageBox({res::pick(texts::LeftOut, language) + data::vbNumber(leftOut) +
+                                      res::pick(texts::LeftOutEnd, language),
+                                  std::string(res::kProductTitleV), forms::BoxIcon::Information,
+                                  forms::BoxButtons::Ok, 0});
     } catch (const std::exception&) {
         // A database failure ends the command quietly.
     }
@@ -252,9 +278,8 @@ void SetupWindow::AddMember() {
     const std::string entry = List1.item(selected);
     try {
         db::Database& database = this->database();
-        auto person = database.openRecordset("Persons", "Name", data::trimBlanks(entry));
+        auto person = listedPerson(database, entry);
         if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
-        person->moveFirst();
 
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         // An empty group takes a person of any company; after that the first

@@ -21,6 +21,15 @@ constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XO
 // Each step takes effect before the next is tried, so a failure leaves the
 // earlier steps done: the operator sees what was taken and can try again.
 void SetupWindow::ApplyModemSettings() {
+    namespace tx = res::setup_window::modem_tab;
+    // The settings on the tab are not the file's when the file could not be
+    // read: replacing it is the operator's choice.
+    if (modemConfigUnreadable_ && data::modemConfigPresent(data::programFolder())) {
+        const auto answer = runtime().messageBox({res::pick(tx::ReplaceUnreadable, shared_.gstrLanguage),
+                                                  std::string(res::kProductTitle), forms::BoxIcon::Question,
+                                                  forms::BoxButtons::YesNo, 1});
+        if (answer != forms::Answer::Yes) return;
+    }
     auto& m = shared_.modem;
     auto& port = main_.MSComm1;
     try {
@@ -64,7 +73,6 @@ void SetupWindow::ApplyModemSettings() {
         return;
     }
 
-    namespace tx = res::setup_window::modem_tab;
     runtime().messageBox({res::pick(tx::SavedText, shared_.gstrLanguage), res::pick(tx::SavedTitle, shared_.gstrLanguage),
                           forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
 }

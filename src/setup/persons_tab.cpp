@@ -9,7 +9,9 @@
 #include "data/text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/text.h"
 #include "resources/texts.h"
+#include "setup/group_members.h"
 #include "setup/record_tab.h"
 #include "setup/setup_window.h"
 
@@ -147,29 +149,69 @@ void SetupWindow::CancelPersonEdit() {
 
 void SetupWindow::SavePerson() {
     setMousePointer(forms::MousePointer::Hourglass);
-    const auto refuse = [this](forms::Control& field, const res::Bilingual& message) {
+    const auto refuseText = [this](forms::Control& field, const std::string& message) {
         field.setFocus();
         setMousePointer(forms::MousePointer::Default);
-        box(*this, tr(*this, message), tr(*this, tx::BeCareful), BoxIcon::Critical);
+        box(*this, message, tr(*this, tx::BeCareful), BoxIcon::Critical);
+    };
+    const auto refuse = [&](forms::Control& field, const res::Bilingual& message) {
+        refuseText(field, tr(*this, message));
     };
     if (txtName.text().empty()) return refuse(txtName, tx::NameMissing);
     if (txtUnit.text().empty()) return refuse(txtUnit, tx::UnitMissing);
     if (gstrEditMode() == "ADD" && cboCompany.listIndex() == -1) return refuse(cboCompany, tx::CompanyMissing);
 
     const bool adding = gstrEditMode() == "ADD";
-    if ((!adding && gstrEditMode() != "EDIT") || !shared().grsPersons) {
+    if (!adding && gstrEditMode() != "EDIT") {
         setMousePointer(forms::MousePointer::Default);
         return;
     }
+    if (!shared().grsPersons) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
     auto& rs = *shared().grsPersons;
     auto& database = *shared().gdbMain;
     bool inTransaction = false;
     try {
+        // The edited person as stored: their rows in the groups go by it.
+        std::optional<group_members::StoredPerson> before;
+        bool nameShared = false;
+        if (!adding) {
+            before = group_members::StoredPerson{text(rs, "Name"), text(rs, "Pin")};
+            nameShared = group_members::personsNamed(database, before->name) > 1;
+        }
+        // A name is the person's identity (lists, lookups, groups): a second
+        // person of the same name would be paged at the first one's pager.
+        // A pair that an older database already holds may still be edited.
+        const std::string& name = txtName.text();
+        if (!before || name != before->name) {
+            long others = group_members::personsNamed(database, name);
+            if (before && db::equalText(name, before->name)) --others;
+            if (others > 0)
+                return refuseText(txtName, tr(*this, tx::NameTaken) + name + tr(*this, tx::NameTakenEnd));
+        }
+        std::optional<std::string> modem;
+        if (before) {
+            modem = group_members::companyModemNumber(database, cboCompany.text());
+            // Only a move to another modem number can split a group (an older
+            // database may hold mixed groups; their members still edit).
+            if (modem && modem != group_members::companyModemNumber(database, rs.field("Company"))) {
+                const auto groups = group_members::groupsOfOtherCompany(database, *before, nameShared, *modem);
+                if (!groups.empty()) {
+                    std::string list;
+                    for (const auto& g : groups) list += (list.empty() ? "" : ", ") + g;
+                    return refuseText(cboCompany, name + tr(*this, tx::GroupsOfOtherCompany) + list);
+                }
+            }
+        }
+
         database.beginTrans();
         inTransaction = true;
         if (adding) rs.addNew();
         else rs.edit();
         writePerson(*this, rs);
+        // The person's rows in every group follow the change in the same
+        // transaction, so a group never pages an old name or pin.
+        if (before)
+            group_members::updatePerson(database, *before, nameShared, {name, txtUnit.text()}, modem);
         database.commitTrans();
         inTransaction = false;
 
@@ -190,6 +232,10 @@ void SetupWindow::SavePerson() {
             gstrEditMode() = "VIEW";
             refillGroupLists(*this);
             rs.setBookmark(edited);
+            try {
+                RefreshGroupView();  // the tree shows the person as now stored
+            } catch (const std::exception&) {
+            }
         }
     } catch (const std::exception& failure) {
         if (inTransaction) {
@@ -217,9 +263,17 @@ void SetupWindow::DeletePerson() {
     } catch (const std::exception&) {
         return;
     }
+    // The groups lose the person by their stored identity, whatever the box shows.
     shared().gstrDeletedPerson = txtName.text();
-    const auto answer = box(*this,
-                            tr(*this, tx::DeleteQuestion) + shared().gstrDeletedPerson + tr(*this, tx::DeleteQuestionEnd),
+    deletedPersonPin_.reset();
+    try {
+        shared().gstrDeletedPerson = text(*rs, "Name");
+        if (group_members::personsNamed(database(), shared().gstrDeletedPerson) > 1)
+            deletedPersonPin_ = text(*rs, "Pin");
+    } catch (const std::exception&) {
+        // No current row: the name box is all there is to go by.
+    }
+    const auto answer = box(*this, tr(*this, tx::DeleteQuestion) + txtName.text() + tr(*this, tx::DeleteQuestionEnd),
                             std::string(res::kProductTitle), BoxIcon::Question, forms::BoxButtons::YesNo);
     if (answer != forms::Answer::Yes) return;
 

@@ -5,11 +5,14 @@
 namespace tv::setup {
 
 struct SetupState {
-    // The data-entry mode shared by the persons and companies tabs: "VIEW",
-    // "ADD", "EDIT", "ADDP" or "EDITP". Empty until the window's first load;
-    // it outlives the window, so a mode left open is seen (and reset to
-    // "VIEW") by the next load.
+    // The data-entry modes: each of the two record tabs keeps its own, so
+    // that one tab's New or Edit never leaves the other's entry unsaveable.
+    // The persons tab's: "VIEW", "ADD" or "EDIT"; the companies tab's:
+    // "VIEW", "ADDP" or "EDITP". Empty until the window's first load; they
+    // outlive the window, so a mode left open is seen (and reset to "VIEW")
+    // by the next load.
     std::string gstrEditMode;
+    std::string gstrCompanyEditMode;
 };
 
 }  // namespace tv::setup

@@ -171,7 +171,9 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       Label7(makeLabel(*this, "Label7", recLabel(1), SSFrame2, tx::Label7)),
       txtUnit(makeText(*this, "txtUnit", recField(1), SSFrame2, "", "Unitnumber", false)),
       Label8(makeLabel(*this, "Label8", recLabel(2), SSFrame2, tx::Label8)),
-      cboCompany(makeCombo(*this, "cboCompany", recField(2), SSFrame2, en(tx::cboCompany), "Companies", true, false)),
+      // A little wider than the boxes above it, for the Spanish prompt.
+      cboCompany(makeCombo(*this, "cboCompany", {2400, 1320, 2175, 285}, SSFrame2, en(tx::cboCompany), "Companies",
+                           true, false)),
       SSCommand8(makeArrow(*this, "SSCommand8", recArrow(0), SSFrame2, "<", "Previous")),
       SSCommand7(makeArrow(*this, "SSCommand7", recArrow(1), SSFrame2, ">", "Next")),
       cmdCancel(makeCommand(*this, "cmdCancel", kRecCancel, &SSFrame2, tx::cmdCancel, "CancelUser")),
@@ -198,7 +200,8 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       cmdDeleteP(makeCommand(*this, "cmdDeleteP", recHalf(1, 1), &SSFrame3, tx::cmdDeleteP, "DeleteCompany")),
       cmdEditP(makeCommand(*this, "cmdEditP", kRecWide3, &SSFrame3, tx::cmdEditP, "EditCompany")),
       // ---- tab 3
-      Label12(makeLabel(*this, "Label12", {360, 390, 1035, 255}, SSFrame4, tx::Label12)),
+      // Wide enough for "Nombre grupo:", ending before the name box.
+      Label12(makeLabel(*this, "Label12", {240, 390, 1155, 255}, SSFrame4, tx::Label12)),
       txtGroupName(makeText(*this, "txtGroupName", {1440, 360, 1575, 285}, SSFrame4, "", "GroupName")),
       SSCommand6(makeCommand(*this, "SSCommand6", {3360, 360, 2655, 375}, &SSFrame4, tx::SSCommand6, "Create")),
       Label13(makeLabel(*this, "Label13", {360, 840, 1245, 195}, SSFrame4, tx::Label13)),
@@ -211,7 +214,7 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       SSCommand10(makeArrow(*this, "SSCommand10", {3240, 2160, 495, 375}, SSFrame4, ">", "Add1")),
       SSCommand11(makeArrow(*this, "SSCommand11", {3240, 2760, 495, 375}, SSFrame4, "<", "Del1")),
       SSCommand12(makeArrow(*this, "SSCommand12", {3240, 3120, 495, 375}, SSFrame4, "<<", "DelA")),
-      Label15(makeLabel(*this, "Label15", {3960, 1560, 1815, 255}, SSFrame4, tx::Label15, forms::Alignment::Left)),
+      Label15(makeLabel(*this, "Label15", {3960, 1560, 1935, 255}, SSFrame4, tx::Label15, forms::Alignment::Left)),
       List2(makeList(*this, "List2", {3960, 1800, 2055, 1230}, SSFrame4, false)),
       // ---- tab 4
       Outline1(add<forms::Outline>("Outline1", {120, 240, 6015, 3735}, &SSFrame5)),
@@ -334,23 +337,11 @@ void SetupWindow::errorBox(const std::string& description) {
     runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
 }
 
-void SetupWindow::LoadSetup() {
+// The modem tab from modem.cfg, then the four lists. It does not need the
+// database, so the load runs it even when the database fails first.
+void SetupWindow::fillModemTab() {
+    modemTabFilled_ = true;
     try {
-        if (shared_.gstrLanguage == "SPANISH") {
-            Image2.setVisible(false);
-            Image3.setVisible(false);
-            Label17.setVisible(true);
-            ChangeSpanish();
-        } else {
-            Image4.setVisible(false);
-            Image5.setVisible(false);
-            Label17.setVisible(false);
-        }
-
-        shared_.grsPersons = database().openRecordset("Persons", db::Type::Dynaset);
-        setMousePointer(forms::MousePointer::Hourglass);
-        centre();
-
         // Each item goes into memory and onto the tab as it is read, so a file
         // that ends early leaves the items before the gap in both places.
         if (const auto file = data::findExactName(data::programFolder(), data::kModemConfigFileName)) {
@@ -382,12 +373,35 @@ void SetupWindow::LoadSetup() {
             txtTimeOut.setText(m.TimeOut.value_or(""));
             m.DialPrefix = fields.next().value_or("");
         }
+    } catch (const std::exception&) {
+        // The file is there but could not be read whole: Apply asks before
+        // it replaces what the operator may still need.
+        modemConfigUnreadable_ = true;
+        throw;
+    }
+    for (const char* name : kPortNames) Combo1.addItem(name);
+    for (const char* rate : {"300", "1200", "9600", "19200"}) Combo2.addItem(rate);
+    for (const char* mode : {"TONE", "PULSE"}) Combo3.addItem(mode);
+    for (const char* name : kHandshakingNames) Combo4.addItem(name);
+}
 
-        for (const char* name : kPortNames) Combo1.addItem(name);
-        for (const char* rate : {"300", "1200", "9600", "19200"}) Combo2.addItem(rate);
-        for (const char* mode : {"TONE", "PULSE"}) Combo3.addItem(mode);
-        for (const char* name : kHandshakingNames) Combo4.addItem(name);
+void SetupWindow::LoadSetup() {
+    try {
+        if (shared_.gstrLanguage == "SPANISH") {
+            Image2.setVisible(false);
+            Image3.setVisible(false);
+            Label17.setVisible(true);
+            ChangeSpanish();
+        } else {
+            Image4.setVisible(false);
+            Image5.setVisible(false);
+            Label17.setVisible(false);
+        }
 
+        shared_.grsPersons = database().openRecordset("Persons", db::Type::Dynaset);
+        setMousePointer(forms::MousePointer::Hourglass);
+        centre();
+        fillModemTab();
         // An empty Paging leaves grsWork open until its next use replaces it.
         shared_.grsWork = database().openRecordset("Paging", db::Type::Table);
         if (shared_.grsWork->recordCount() > 0) {
@@ -410,6 +424,7 @@ void SetupWindow::LoadSetup() {
         }
 
         state_.gstrEditMode = "VIEW";
+        state_.gstrCompanyEditMode = "VIEW";
 
         shared_.grsPaging = database().openRecordset("Paging", db::Type::Dynaset);
         if (shared_.grsPaging->recordCount() > 0) {
@@ -441,6 +456,15 @@ void SetupWindow::LoadSetup() {
 
         txtPrefix.setText(shared_.gstrDialPrefix());
     } catch (const std::exception& e) {
+        // Whatever the database does, the modem tab shows the settings of
+        // modem.cfg, so Apply never replaces them with the design texts.
+        if (!modemTabFilled_) {
+            try {
+                fillModemTab();
+            } catch (const std::exception&) {
+            }
+        }
+        if (!modemConfigUnreadable_) txtPrefix.setText(shared_.gstrDialPrefix());
         errorBox(e.what());
         return;
     }

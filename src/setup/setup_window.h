@@ -7,6 +7,7 @@
 // Every control is a public member so each tab's commands (written in their
 // own files) and the tooltips can reach it. The commands are named after the
 // events that run them.
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -28,8 +29,9 @@ public:
     data::SharedState& shared() { return shared_; }
     SetupState& state() { return state_; }
     app::MainWindow& mainWindow() { return main_; }
-    // The data-entry mode (see SetupState).
+    // The data-entry modes of the persons and the companies tab (see SetupState).
     std::string& gstrEditMode() { return state_.gstrEditMode; }
+    std::string& gstrCompanyEditMode() { return state_.gstrCompanyEditMode; }
     // The open database gdbMain; failure 3049 when there is none.
     db::Database& database();
 
@@ -180,6 +182,15 @@ public:
 
 private:
     void wireEvents();
+    void fillModemTab();
+
+    bool modemTabFilled_ = false;
+    // modem.cfg was there at the load but could not be read.
+    bool modemConfigUnreadable_ = false;
+
+    // Set by DeletePerson when another person shares the deleted person's
+    // name: only the group rows with this pin are theirs.
+    std::optional<std::string> deletedPersonPin_;
 
     data::SharedState& shared_;
     SetupState& state_;

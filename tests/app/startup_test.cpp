@@ -217,6 +217,23 @@ TEST_F(StartupFixture, QueueIsEmptiedAndPersonsAreListedSorted) {
     EXPECT_FALSE(shared.grsWork);
 }
 
+TEST_F(StartupFixture, ADatabaseLockedByAnotherProgramStillListsThePersons) {
+    auto other = seedDatabase();
+    addRow(*other, "Paging", {{"Paging_Co", "Skytel"}, {"Modem_Num", "5551234"}, {"Password", "PW"}});
+    addRow(*other, "Persons", {{"Name", "Ana"}, {"Pin", "1"}, {"Company", "Skytel"}});
+    addRow(*other, "Queue", {{"QPin", "1"}, {"QMessage", "left over"}});
+    // Another program holds the write lock while the program starts.
+    other->beginTrans();
+    addRow(*other, "PreDefined", {{"Topic", "t"}, {"Message", "m"}});
+    start();
+    other->rollback();
+
+    ASSERT_EQ(rt.boxes().size(), 1u);  // emptying the queue failed, and says so
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana"}));
+    EXPECT_FALSE(shared.grsWork);
+}
+
 TEST_F(StartupFixture, MissingFixedTableIsCreated) {
     {
         auto d = seedDatabase();

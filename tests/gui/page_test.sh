@@ -10,10 +10,7 @@ modem=$2
 source "$(dirname "$0")/xvfb.sh"
 cp "$binary" "$work/tessivar"
 
-"$modem" "$work" --seed >"$work/terminal.log" 2>&1 &
-peer=$!
-for _ in $(seq 1 100); do grep -q '^ready$' "$work/terminal.log" 2>/dev/null && break; sleep 0.1; done
-grep -q '^ready$' "$work/terminal.log" || { echo "FAIL: the fake modem did not start"; cat "$work/terminal.log"; exit 1; }
+start_fake_modem "$modem" "$work"
 
 start_xvfb "$work"
 

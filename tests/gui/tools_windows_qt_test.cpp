@@ -90,9 +90,11 @@ TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMes
         EXPECT_EQ(combo->itemText(0).toStdString(), "Alarm");
         EXPECT_EQ(combo->currentText().toStdString(), "Message Topic");
 
-        // The operator picks "Weather" from the list.
+        // The operator picks "Weather" from the open list.
+        combo->showPopup();
         combo->setCurrentIndex(1);
         emit combo->activated(1);
+        combo->hidePopup();
         auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(w->Text1));
         ASSERT_NE(text, nullptr);
         EXPECT_FALSE(text->isReadOnly());

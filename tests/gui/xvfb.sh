@@ -49,3 +49,13 @@ find_window() {
     done
     return 1
 }
+
+# start_fake_modem BINARY FOLDER: the fake modem and paging terminal for the
+# program folder, with the seeded database and modem.cfg; sets `peer` to its
+# pid. Its log is FOLDER/terminal.log.
+start_fake_modem() {
+    "$1" "$2" --seed >"$2/terminal.log" 2>&1 &
+    peer=$!
+    for _ in $(seq 1 100); do grep -q '^ready$' "$2/terminal.log" 2>/dev/null && break; sleep 0.1; done
+    grep -q '^ready$' "$2/terminal.log" || { echo "FAIL: the fake modem did not start"; cat "$2/terminal.log"; exit 1; }
+}

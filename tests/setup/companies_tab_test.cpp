@@ -95,7 +95,7 @@ TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
     auto& w = open();
     w.NextPagingCompany();
     w.cmdNewP.click();
-    EXPECT_EQ(w.gstrEditMode(), "ADDP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
     EXPECT_EQ(shown(), (Row{"", "", "A"}));  // no settings file: the built-in letter
     EXPECT_EQ(enabledStates(), (std::vector<bool>{true, true, false, false, false, false, true, true, true}));
     EXPECT_EQ(current(), "Beta");  // the browse set is not touched
@@ -108,7 +108,7 @@ TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
 
     // Cancel shows again the company shown before New.
     w.SSCommand3.click();
-    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "VIEW");
     EXPECT_EQ(shown()[0], "Beta");
     EXPECT_EQ(enabledStates(), viewState());
 }
@@ -117,7 +117,7 @@ TEST_F(CompaniesTab, EditKeepsTheTextsAndTurnsNewOff) {
     addCompanies({"Alpha"});
     auto& w = open();
     w.cmdEditP.click();
-    EXPECT_EQ(w.gstrEditMode(), "EDITP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "EDITP");
     EXPECT_EQ(shown(), (Row{"Alpha", "tel-Alpha", "pw-Alpha"}));
     EXPECT_EQ(enabledStates(), (std::vector<bool>{true, false, false, false, false, false, true, true, true}));
 }
@@ -130,6 +130,7 @@ TEST_F(CompaniesTab, SaveChecksInOrder) {
     } cases[] = {
         {"", "", "", "Please type the company name", "txtPaging"},
         {"", "1", "P", "Please type the company name", "txtPaging"},
+        {"   ", "1", "P", "Please type the company name", "txtPaging"},  // stored trimmed: no name at all
         {"Co", "", "", "Please type the company's modem phone number", "txtPhone"},
         {"Co", "1", "", "You must supply a password to login to the Paging Company", "txtPassword"},
     };
@@ -144,7 +145,7 @@ TEST_F(CompaniesTab, SaveChecksInOrder) {
         EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
         ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), c.focus);
-        EXPECT_EQ(w.gstrEditMode(), "ADDP");
+        EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
         EXPECT_TRUE(companies().empty());
     }
 }
@@ -154,23 +155,25 @@ TEST_F(CompaniesTab, SavingANewCompanyMakesItCurrentAndLast) {
     auto& w = open();
     w.cboCompany.setText("typed on the persons tab");
     w.cmdNewP.click();
-    typeEntry("   ", " 555 ", " pw ");  // blanks are text, stored as typed
+    // The name is stored trimmed, as a person's company is; the number and
+    // the password as typed.
+    typeEntry("  Acme ", " 555 ", " pw ");
     w.cmdSaveP.click();
 
-    EXPECT_EQ(companies().back(), (Row{"   ", " 555 ", " pw "}));
+    EXPECT_EQ(companies().back(), (Row{"Acme", " 555 ", " pw "}));
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, "    was included in your database.");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Acme was included in your database.");
     EXPECT_EQ(rt.boxes()[0].request.title, "Record successfully commited");
     EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
-    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "VIEW");
     EXPECT_EQ(enabledStates(), viewState());
-    EXPECT_EQ(shown(), (Row{"   ", " 555 ", " pw "}));
-    EXPECT_EQ(current(), "   ");
+    EXPECT_EQ(shown(), (Row{"Acme", " 555 ", " pw "}));
+    EXPECT_EQ(current(), "Acme");
     w.NextPagingCompany();
-    EXPECT_EQ(current(), "   ");
+    EXPECT_EQ(current(), "Acme");
 
     // The persons tab's list now offers it; the text there stays.
-    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"   ", "Alpha", "Gamma"}));
+    EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"Acme", "Alpha", "Gamma"}));
     EXPECT_EQ(w.cboCompany.text(), "typed on the persons tab");
 }
 
@@ -189,16 +192,29 @@ TEST_F(CompaniesTab, SavingAChangeKeepsTheCompanyCurrent) {
     EXPECT_EQ(current(), "Gamma");
 }
 
-TEST_F(CompaniesTab, SaveInAPersonsModeWritesNothing) {
+TEST_F(CompaniesTab, SaveIsNotStoppedByThePersonsTabsEntry) {
     addCompanies({"Alpha"});
     auto& w = open();
     w.cmdNewP.click();
     typeEntry("Delta", "1", "P");
-    w.NewPerson();  // the persons tab takes the mode
+    w.NewPerson();  // the persons tab keeps its own mode
     w.cmdSaveP.click();
-    EXPECT_TRUE(rt.boxes().empty());
-    EXPECT_EQ(companies().size(), 1u);
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Delta was included in your database.");
+    EXPECT_EQ(companies().size(), 2u);
     EXPECT_EQ(w.gstrEditMode(), "ADD");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "VIEW");
+}
+
+TEST_F(CompaniesTab, SaveWithoutTheRowsOfAFailedLoadSaysSo) {
+    shared.gdbMain->dropTable("Persons");  // the load stops before it opens the companies
+    auto& w = open();
+    w.cmdNewP.click();
+    typeEntry("Delta", "1", "P");
+    w.cmdSaveP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Nothing was saved: the database could not be read when this window opened.");
 }
 
 TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
@@ -214,7 +230,7 @@ TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_EQ(companies().size(), 1u);
-    EXPECT_EQ(w.gstrEditMode(), "ADDP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
     EXPECT_TRUE(w.cmdSaveP.enabled());
     EXPECT_EQ(shown(), (Row{"ALPHA", "1", "P"}));
 
@@ -240,7 +256,7 @@ TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_TRUE(companies().empty());
-    EXPECT_EQ(w.gstrEditMode(), "EDITP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "EDITP");
     EXPECT_TRUE(w.cmdSaveP.enabled());
 }
 

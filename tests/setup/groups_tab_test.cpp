@@ -300,18 +300,31 @@ TEST_F(GroupsFixture, AddAllMembersListsOnlyWhatTheGroupTableHolds) {
     rt.setResponder({});  // the default button: Yes
     w.SSCommand9.click();
 
-    // Every company goes in (the question was the only guard); Carla stays once.
-    const Rows rows{{"Carla", "1003", "5551234"},
-                    {"Ana", "1001", "5551234"},
-                    {"Bruno", "1002", "5551234"},
-                    {"Dario", "1004", "5559876"}};
+    // Only the group's company goes in (Skytel and Beeper share its modem
+    // number); Dario of Metro is left out and the box says so; Carla stays once.
+    const Rows rows{{"Carla", "1003", "5551234"}, {"Ana", "1001", "5551234"}, {"Bruno", "1002", "5551234"}};
     EXPECT_EQ(rowsOf("GROUPAll"), rows);
-    EXPECT_EQ(w.List2.items(), (Strings{"Carla", "Ana", "Bruno", "Dario"}));
-    EXPECT_EQ(w.List1.items(), (Strings{"Eve", "Maximilian Alexander Longname"}));
+    EXPECT_EQ(w.List2.items(), (Strings{"Carla", "Ana", "Bruno"}));
+    EXPECT_EQ(w.List1.items(), (Strings{"Dario", "Eve", "Maximilian Alexander Longname"}));
     EXPECT_EQ(db().transactionDepth(), 0);
-    ASSERT_EQ(w.Outline1.itemCount(), 1 + 3 * 4);
+    ASSERT_EQ(w.Outline1.itemCount(), 1 + 3 * 3);
     EXPECT_EQ(w.Outline1.itemText(1), "Carla");
-    EXPECT_EQ(w.Outline1.itemText(10), "Dario");
+    ASSERT_EQ(rt.boxes().size(), 3u);
+    EXPECT_EQ(rt.boxes()[2].request.text, "Not added: 1 person(s) of another paging company than the group's");
+    EXPECT_EQ(rt.boxes()[2].request.icon, forms::BoxIcon::Information);
+}
+
+TEST_F(GroupsFixture, AddAllMembersToAnEmptyGroupTakesTheCompanyOfTheFirstPersonListed) {
+    addGroup("GROUPNew");
+    auto& w = windowOn(3);
+    chooseGroup(w, "GROUPNew");
+    w.SSCommand9.click();
+    // Ana (Skytel) is listed first: Skytel and Beeper share the number, Metro does not.
+    EXPECT_EQ(rowsOf("GROUPNew"),
+              (Rows{{"Ana", "1001", "5551234"}, {"Bruno", "1002", "5551234"}, {"Carla", "1003", "5551234"}}));
+    EXPECT_EQ(w.List1.items(), (Strings{"Dario"}));
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_EQ(rt.boxes()[1].request.text, "Not added: 1 person(s) of another paging company than the group's");
 }
 
 // ---- commands that need a chosen group or a selection ------------------------------

@@ -158,12 +158,23 @@ TEST_F(SetupLoad, SevenItemsFailWithOneErrorBoxAndKeepWhatWasRead) {
     EXPECT_EQ(state.gstrEditMode, "ADDP");
     EXPECT_TRUE(music.played.empty());
 
-    // The file was let go: Apply rewrites it whole.
+    // The file was let go: Apply rewrites it whole, once the operator agrees
+    // to replace a file that could not be read.
     rt.clearRecords();
     auto& w = loadWindow();
     rt.clearRecords();
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::No; });
     w.ApplyModemSettings();
-    ASSERT_EQ(boxTexts(), std::vector<std::string>{"Modem configuration has been saved"});
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.buttons, forms::BoxButtons::YesNo);
+    EXPECT_EQ(modemCfg(), "\"3\",\"1200\",\"ATX\",\"PULSE\",\"1\",\"False\",\"30\"\r\n");
+    rt.clearRecords();
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+    w.ApplyModemSettings();
+    ASSERT_EQ(boxTexts(), (std::vector<std::string>{
+                              "modem.cfg could not be read when this window opened, so these are not its settings. "
+                              "Replace it with them?",
+                              "Modem configuration has been saved"}));
     EXPECT_EQ(modemCfg(), "\"3\",\"1200\",\"ATX\",\"PULSE\",\"1\",\"False\",\"30\",\"\"\r\n");
 }
 

@@ -226,3 +226,68 @@ TEST_F(ModemTab, ApplyPicturesPressAndReleaseWithTheLeftButtonOnly) {
 
 }  // namespace
 }  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+constexpr const char* kOperatorsLine = "\"1\",\"9600\",\"ATX3\",\"PULSE\",\"1\",\"False\",\"20\",\"9,\"\r\n";
+
+TEST_F(ModemTab, AFailedDatabaseStillShowsTheFilesSettingsAndApplyKeepsThem) {
+    writeModemCfg(kOperatorsLine);
+    shared.gdbMain->dropTable("Persons");  // the load fails on the database first
+    auto& w = loadWindow();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(w.Combo1.text(), "Com 1");
+    EXPECT_EQ(w.Combo2.text(), "9600");
+    EXPECT_EQ(w.txtInit.text(), "ATX3");
+    EXPECT_EQ(w.Combo3.text(), "PULSE");
+    EXPECT_EQ(w.Combo4.text(), "XOn/XOff");
+    EXPECT_EQ(w.chkCR.value(), 0);
+    EXPECT_EQ(w.txtTimeOut.text(), "20");
+    EXPECT_EQ(w.Combo1.itemCount(), 4);  // the lists are there to pick from
+
+    rt.clearRecords();
+    w.ApplyModemSettings();
+    EXPECT_EQ(modemCfg(), kOperatorsLine);
+}
+
+TEST_F(ModemTab, AFileThatCouldNotBeReadIsReplacedOnlyWhenTheOperatorSaysSo) {
+    // There, but unreadable: a link to nothing.
+    std::filesystem::create_symlink(dir / "gone.cfg", dir / "modem.cfg");
+    auto& w = loadWindow();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    rt.clearRecords();
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::No; });
+    w.ApplyModemSettings();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Question);
+    EXPECT_EQ(rt.boxes()[0].request.defaultButton, 1);  // No
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "modem.cfg"));
+    EXPECT_FALSE(main->MSComm1.portOpen());
+}
+
+TEST_F(ModemTab, AFileTheUserMayNotWriteIsKeptWithAnErrorBox) {
+    for (const auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                std::filesystem::perms::others_read,
+                            std::filesystem::perms::none}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        writeModemCfg(kOperatorsLine);
+        std::filesystem::permissions(dir / "modem.cfg", mode);
+        auto& w = loadWindow();
+        rt.clearRecords();
+        rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+        w.Combo2.setText("19200");
+        w.ApplyModemSettings();
+        ASSERT_FALSE(rt.boxes().empty());
+        EXPECT_EQ(rt.boxes().back().request.title, "Error");
+        EXPECT_EQ(rt.boxes().back().request.text, "Cannot write modem.cfg: Permission denied");
+        std::filesystem::permissions(dir / "modem.cfg", std::filesystem::perms::owner_all);
+        EXPECT_EQ(modemCfg(), kOperatorsLine);
+        std::filesystem::remove(dir / "modem.cfg");
+    }
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,4 +1,4 @@
-// The persons tab, and the data-entry mode it shares with the companies tab.
+// The persons tab, and its data-entry mode beside the companies tab's.
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ protected:
     static std::vector<bool> viewState() { return {true, true, false, true, true, true, false, false, false}; }
 };
 
-// ---- the mode shared by both tabs ----------------------------------------------
+// ---- each tab's own mode ----------------------------------------------------------
 
 TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
     addPersons({"Ana", "Bruno"});
@@ -115,18 +115,13 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
          "You are currently adding a company, finish first"},
         {&SetupWindow::EditPagingCompany, &SetupWindow::CountPagingCompanies,
          "You are currently editing an company, finish first"},
-        // A mode of the other tab: neither a move nor a box.
-        {&SetupWindow::NewPagingCompany, &SetupWindow::NextPerson, ""},
-        {&SetupWindow::EditPagingCompany, &SetupWindow::CountPersons, ""},
-        {&SetupWindow::NewPerson, &SetupWindow::NextPagingCompany, ""},
-        {&SetupWindow::EditPerson, &SetupWindow::CountPagingCompanies, ""},
     };
     for (const auto& c : cases) {
         auto& w = open();
         const Row person = shown();
         const std::string company = w.txtPaging.text();
         (w.*c.enter)();
-        const std::string mode = w.gstrEditMode();
+        const std::string mode = w.gstrEditMode() + "/" + w.gstrCompanyEditMode();
         (w.*c.press)();
         SCOPED_TRACE(mode + " then " + c.box);
         if (c.box.empty()) {
@@ -137,40 +132,59 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
             EXPECT_EQ(rt.boxes()[0].request.title, "Careful");
             EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
         }
-        EXPECT_EQ(w.gstrEditMode(), mode);
+        EXPECT_EQ(w.gstrEditMode() + "/" + w.gstrCompanyEditMode(), mode);
         // Nothing moved: after New the boxes are empty, so compare the sets.
         EXPECT_EQ(*shared.grsPersons->field("Name"), "Ana");
         EXPECT_EQ(*shared.grsPaging->field("Paging_Co"), "Skytel");
     }
 }
 
-TEST_F(PersonsTab, SaveInACompanyModeChecksTheBoxesThenWritesNothing) {
-    addPersons({"Ana"});
-    auto& w = open();
-    typeNewPerson("Dora", "77", "Metro");
-    clickOnTab(2, w.cmdNewP);  // the mode becomes "ADDP"
-    w.cmdSave.click();
-    EXPECT_TRUE(rt.boxes().empty());
-    EXPECT_EQ(persons().size(), 1u);
-    EXPECT_EQ(w.gstrEditMode(), "ADDP");
-
-    // The name check still runs.
-    w.txtName.setText("");
-    w.cmdSave.click();
-    ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, "Please type the person's name");
-}
-
-TEST_F(PersonsTab, CancelEndsEitherTabsEntry) {
+TEST_F(PersonsTab, OneTabsEntryLeavesTheOtherTabWorking) {
     addPersons({"Ana", "Bruno"});
     auto& w = open();
-    w.NextPerson();
+    // The companies tab's entry does not stop this tab's moves and count.
     clickOnTab(2, w.cmdNewP);
-    w.cmdNew.click();  // the boxes now show nothing
+    w.NextPerson();
+    EXPECT_EQ(shown()[0], "Bruno");
+    w.CountPersons();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "There are  2 records in your database");
+
+    // A person typed while the companies tab is adding is saved, not dropped;
+    // the companies tab is still adding.
+    rt.clearRecords();
+    typeNewPerson("Dora", "77", "Metro");
+    clickOnTab(2, w.cmdNewP);
+    w.cmdSave.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Dora was included in your database.");
+    EXPECT_EQ(persons().back(), (Row{"Dora", "77", "Metro"}));
+    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
+    EXPECT_TRUE(w.cmdSaveP.enabled());
+
+    // Cancel here ends this tab's entry only.
+    w.cmdNew.click();
     w.cmdCancel.click();
     EXPECT_EQ(w.gstrEditMode(), "VIEW");
-    EXPECT_EQ(shown(), (Row{"Bruno", "pin-Bruno", "Skytel"}));
+    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
     EXPECT_EQ(enabledStates(), viewState());
+}
+
+TEST_F(PersonsTab, SaveWithoutTheRowsOfAFailedLoadSaysSo) {
+    addPersons({"Ana"});
+    // A database the load cannot read: the persons set is never opened.
+    shared.gdbMain->dropTable("Persons");
+    auto& w = loadWindow();
+    w.SSTab1.setCurrentTab(1);
+    rt.clearRecords();
+    w.cmdEdit.click();
+    w.txtName.typeText("Dora");
+    w.txtUnit.typeText("77");
+    w.cmdSave.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.text, "Nothing was saved: the database could not be read when this window opened.");
 }
 
 // ---- browsing ------------------------------------------------------------------

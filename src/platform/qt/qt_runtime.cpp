@@ -31,6 +31,7 @@
 #include <set>
 
 #include "platform/forms/text.h"
+#include "platform/qt/combo_box.h"
 #include "platform/qt/widgets.h"
 
 namespace tv::qt {
@@ -455,16 +456,18 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         }
         case f::ControlKind::ComboBox: {
             auto* cb = static_cast<f::ComboBox*>(&control);
-            auto* combo = new QComboBox;
-            combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
-            // Qt completes typed text from the list by default; the old boxes
-            // took what was typed.
-            combo->setCompleter(nullptr);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb](int index) {
+            auto* combo = new ComboBox(cb->style() == f::ComboStyle::DropdownCombo);
+            QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb, combo](int index) {
                 if (!live()) return;
-                cb->choose(index);
-                apply(*vp, *cb, f::Property::ListIndex);  // the model may have refused
+                if (combo->picking()) {
+                    cb->choose(index);
+                    apply(*vp, *cb, f::Property::ListIndex);  // the model may have refused
+                } else {
+                    // Qt matched a typed text to an entry: not a pick. The box
+                    // shows again what was typed.
+                    apply(*vp, *cb, f::Property::ListIndex);
+                    apply(*vp, *cb, f::Property::Text);
+                }
             });
             if (QLineEdit* edit = combo->lineEdit()) {
                 QObject::connect(edit, &QLineEdit::textEdited, edit, [live, vp, cb](const QString& text) {

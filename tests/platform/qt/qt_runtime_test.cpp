@@ -160,7 +160,19 @@ TEST_F(QtRuntimeTest, AComboChosenInTheWidgetFiresClickAndAPromptShowsNoEntry) {
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), "Ann");
 
+    // No completer fills in what is typed.
+    EXPECT_EQ(combo->completer(), nullptr);
+    // Qt reports an entry matching a typed text as activated too: that is no
+    // pick, and the box shows the model's text again.
     QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(persons.listIndex(), -1);
+    EXPECT_EQ(combo->currentText(), "User List");
+
+    // A pick from the open list.
+    combo->showPopup();
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
+    combo->hidePopup();
     EXPECT_EQ(chosen, "Zoe");
     EXPECT_EQ(persons.listIndex(), 1);
 }

@@ -1,0 +1,106 @@
+#include "setup/group_members.h"
+
+#include <exception>
+
+#include "data/schema.h"
+#include "data/text.h"
+#include "platform/db/text.h"
+
+namespace tv::setup::group_members {
+namespace {
+
+std::string fieldText(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(std::string()); }
+
+// Calls `each` on every group row that stands for the person, current.
+template <class Each>
+void forEachRow(db::Database& database, const StoredPerson& person, bool nameShared, Each each) {
+    for (const auto& table : database.tableNames()) {
+        if (!data::isGroupTable(table)) continue;
+        auto rs = database.openRecordset(table, "GroupPerson", person.name);
+        if (rs->recordCount() == 0) continue;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            if (!nameShared || fieldText(*rs, "GroupPersonPin") == person.pin) each(table, *rs);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> companyModemNumber(db::Database& database, const std::optional<std::string>& company) {
+    if (!company) return std::nullopt;
+    auto rs = database.openRecordset("Paging", "Paging_Co", data::trimBlanks(*company));
+    if (rs->recordCount() == 0) return std::nullopt;
+    rs->moveFirst();
+    return fieldText(*rs, "Modem_Num");
+}
+
+long personsNamed(db::Database& database, const std::string& name) {
+    return database.openRecordset("Persons", "Name", name)->recordCount();
+}
+
+std::vector<std::string> groupsOfOtherCompany(db::Database& database, const StoredPerson& person, bool nameShared,
+                                              const std::string& modem) {
+    const auto isPerson = [&](const db::Recordset& row) {
+        return db::equalText(fieldText(row, "GroupPerson"), person.name) &&
+               (!nameShared || fieldText(row, "GroupPersonPin") == person.pin);
+    };
+    std::vector<std::string> groups;
+    for (const auto& table : database.tableNames()) {
+        if (!data::isGroupTable(table)) continue;
+        auto rs = database.openRecordset(table, db::Type::Dynaset);
+        if (rs->recordCount() == 0) continue;
+        bool member = false;
+        bool other = false;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            if (isPerson(*rs)) member = true;
+            else if (fieldText(*rs, "GroupModemNumber") != modem) other = true;
+        }
+        if (member && other) groups.push_back(table);
+    }
+    return groups;
+}
+
+void updatePerson(db::Database& database, const StoredPerson& before, bool nameShared, const StoredPerson& after,
+                  const std::optional<std::string>& modem) {
+    forEachRow(database, before, nameShared, [&](const std::string&, db::Recordset& row) {
+        row.edit();
+        try {
+            row.setField("GroupPerson", after.name);
+            row.setField("GroupPersonPin", after.pin);
+            if (modem) row.setField("GroupModemNumber", *modem);
+            row.update();
+        } catch (const std::exception&) {
+            row.cancelUpdate();
+            throw;
+        }
+    });
+}
+
+void removePerson(db::Database& database, const StoredPerson& person, bool nameShared) {
+    if (!nameShared) {
+        for (const auto& table : database.tableNames())
+            if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", person.name);
+        return;
+    }
+    forEachRow(database, person, nameShared, [](const std::string&, db::Recordset& row) { row.deleteCurrent(); });
+}
+
+void updateCompanyModem(db::Database& database, const std::string& company, const std::string& modem) {
+    auto persons = database.openRecordset("Persons", "Company", data::trimBlanks(company));
+    if (persons->recordCount() == 0) return;
+    for (persons->moveFirst(); !persons->eof(); persons->moveNext()) {
+        const StoredPerson person{fieldText(*persons, "Name"), fieldText(*persons, "Pin")};
+        const bool shared = personsNamed(database, person.name) > 1;
+        forEachRow(database, person, shared, [&](const std::string&, db::Recordset& row) {
+            row.edit();
+            try {
+                row.setField("GroupModemNumber", modem);
+                row.update();
+            } catch (const std::exception&) {
+                row.cancelUpdate();
+                throw;
+            }
+        });
+    }
+}
+
+}  // namespace tv::setup::group_members
