@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"TimeOutLetters", [](auto& w) { w.txtTimeOut.setText("ab"); },
                   "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"ab\",\"\"\r\n", "ATDT", 2, "ab"},
         TypedCase{"DialModeInLowerCase", [](auto& w) { w.Combo3.setText(" tone "); },
-                  "\"2\",\"19200\",\"ATZ\",\"tone\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDP", 2, "45"},
+                  "\"2\",\"19200\",\"ATZ\",\"tone\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDT", 2, "45"},
         TypedCase{"PulseAndTrimmedInit",
                   [](auto& w) {
                       w.Combo3.setText("PULSE");
