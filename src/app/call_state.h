@@ -4,6 +4,8 @@
 // has no state variable of its own: it is idle, dialling (tmrBefore on) or
 // connected (Timer2 on).
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tv::app {
 
@@ -42,6 +44,9 @@ struct CallState {
     int mintTick = 0;
     // Login password of the paging company being called.
     std::string gstrPassword;
+    // Pages written to the port whose bytes have not all left yet (unit,
+    // message): each is logged once the port has nothing pending.
+    std::vector<std::pair<std::string, std::string>> unloggedPages;
 };
 
 }  // namespace tv::app

@@ -199,9 +199,20 @@ private:
     void errorBox(const std::string& description);
     // The window lock's first set: disabled at Send, enabled by the hang-up.
     void setCallCommandsEnabled(bool enabled);
-    // One output to the port; a failure ends the call (the port is gone).
+    // One output to the port; a failure ends the call (the port is gone, or
+    // the line has not taken the previous output).
     void writeToPort(const std::string& text);
     void appendLog(const std::string& unit, const std::string& message);
+    // A page whose message was just written: logged as soon as its bytes
+    // have left the program, never before.
+    void logWhenSent(const std::string& unit, const std::string& message);
+    // Logs the pages waiting for their bytes to leave, when they have.
+    void logSentPages();
+    // Ends a running call that failed under it: the queue is kept.
+    void failCall();
+    // Send's check that the settings give a port and a dial command; shows
+    // what to fix and answers false when they do not.
+    bool dialSettingsUsable();
     bool callRunning() const;
     void wireEvents();
     void wireCommands();
@@ -218,6 +229,7 @@ private:
     void abortNoIdRequest();
     void authenticAcknowledgement();
     void invalidUnit();
+    void carrierLost();
 
     data::SharedState& shared_;
     CallState call_;

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -328,9 +330,22 @@ void SerialPort::setPortOpen(bool open) {
     if (open) {
         if (portOpen()) throw Failure(kPortAlreadyOpen, "Port already open: " + portName());
         this->open();
-    } else {
-        close();
+    } else if (portOpen()) {
+        const std::string name = portName();
+        if (const std::size_t lost = close(); lost > 0)
+            throw Failure(kOutputLost, std::to_string(lost) + " characters of output never left " + name +
+                                           ": the line held them (flow control) and they were dropped when "
+                                           "the port closed");
     }
+}
+
+std::size_t SerialPort::pendingOutput() const {
+    std::size_t n = pending_.size();
+    if (fd_ >= 0 && !isPseudoTerminal(fd_)) {
+        int queued = 0;
+        if (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) n += static_cast<std::size_t>(queued);
+    }
+    return n;
 }
 
 void SerialPort::open() {
@@ -447,28 +462,39 @@ void SerialPort::setModemLines() {
         ::ioctl(fd_, TIOCMBIC, &rts);
 }
 
-void SerialPort::close() noexcept {
-    if (fd_ < 0) return;
-    // Hand the line what it takes of our pending output and give the driver a
-    // moment to send its queue, so that a last command (the modem's hang-up)
-    // is not cut off; then drop whatever is left rather than wait on it.
+std::size_t SerialPort::close() noexcept {
+    if (fd_ < 0) return 0;
+    // Give pending output a bounded moment to leave, so that a last command
+    // (the modem's hang-up) is not cut off; a line held by flow control must
+    // not hold the window, so what is left then is dropped and counted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
+    const auto msLeft = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<long long>(0, left.count()));
+    };
     while (!pending_.empty()) {
         ssize_t n = ::write(fd_, pending_.data(), pending_.size());
-        if (n > 0)
+        if (n > 0) {
             pending_.erase(0, static_cast<size_t>(n));
-        else if (!(n < 0 && errno == EINTR))
-            break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (!(n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) || msLeft() == 0) break;
+        pollfd p{fd_, POLLOUT, 0};
+        ::poll(&p, 1, std::min(msLeft(), 20));
     }
+    std::size_t lost = pending_.size();
     // On a pseudo-terminal the "queue" is what the far end has not read yet:
-    // closing never waits on it, and flushing it would take the last command
+    // it has left the program, and flushing it would take the last command
     // away from the far end, so it is left alone there.
     if (!isPseudoTerminal(fd_)) {
         int queued = 0;
-        for (int i = 0; i < 20; ++i) {
-            if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
-            ::poll(nullptr, 0, 10);
+        while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && msLeft() > 0) ::poll(nullptr, 0, 10);
+        if (queued > 0) {
+            lost += static_cast<std::size_t>(queued);
+            ::tcflush(fd_, TCOFLUSH);
         }
-        if (queued > 0) ::tcflush(fd_, TCOFLUSH);
     }
     ::tcflush(fd_, TCIFLUSH);
     int lines = TIOCM_DTR | TIOCM_RTS;
@@ -482,6 +508,7 @@ void SerialPort::close() noexcept {
     device_.clear();
     pending_.clear();
     received_.clear();
+    return lost;
 }
 
 void SerialPort::lose(int err) {
