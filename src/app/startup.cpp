@@ -17,11 +17,7 @@ PlainInterfaceServices gPlainServices;
 
 InterfaceServices& MainWindow::services() { return services_ ? *services_ : gPlainServices; }
 
-db::Database& MainWindow::database() {
-    if (!shared_.gdbMain || !shared_.gdbMain->isOpen())
-        throw Failure(3049, "The database quenlo1.mdb is not open.");
-    return *shared_.gdbMain;
-}
+db::Database& MainWindow::database() { return shared_.database(); }
 
 void MainWindow::StartMainWindow() {
     const auto folder = data::programFolder();

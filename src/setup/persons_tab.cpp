@@ -72,7 +72,7 @@ void clearMainPersonList(SetupWindow& w) {
 void refillMainPersonList(SetupWindow& w) {
     clearMainPersonList(w);
     auto& shared = w.shared();
-    shared.grsWork = shared.gdbMain->openRecordset("Persons", db::Type::Table);
+    shared.grsWork = w.database().openRecordset("Persons", db::Type::Table);
     auto& rs = *shared.grsWork;
     if (rs.recordCount() > 0) {
         rs.moveFirst();
@@ -162,7 +162,9 @@ void SetupWindow::SavePerson() {
         return;
     }
     auto& rs = *shared().grsPersons;
-    auto& database = *shared().gdbMain;
+    db::Database* const openDb = openDatabase();
+    if (!openDb) return;
+    auto& database = *openDb;
     bool inTransaction = false;
     try {
         database.beginTrans();
