@@ -50,6 +50,11 @@ public:
     // handshaking) and to the derived values (send-CR flag, dial command,
     // init string), in start-up's order; the port refuses bad ones.
     void TakeModemConfigIntoUse();
+    // A call is being dialled or runs.
+    bool callInProgress() const { return callRunning(); }
+    // Settings applied during a call reach the port when the call has ended
+    // (closing the port in a call would drop the line).
+    void takeModemConfigAfterCall() { settingsAfterCall_ = true; }
     void ConfirmQuit(bool& cancel);
     void FormUnload(bool& cancel);
 
@@ -237,6 +242,7 @@ private:
     std::function<void(int)> setupOpener_;
     WindowOpeners openers_;
     InterfaceServices* services_ = nullptr;
+    bool settingsAfterCall_ = false;
 };
 
 }  // namespace tv::app

@@ -173,6 +173,11 @@ void MainWindow::HangUp() {
     call_.gintCallFailed = false;
     call_.gintUserCancel = false;
 
+    if (settingsAfterCall_ && !MSComm1.portOpen()) {
+        settingsAfterCall_ = false;
+        attempt([&] { TakeModemConfigIntoUse(); });
+    }
+
     // Boxes last: the call state is settled before any box lets timers run.
     auto pages = std::exchange(call_.unloggedPages, {});
     if (closedClean)

@@ -41,6 +41,34 @@ TEST_F(ModemTab, DesignValuesApplied) {
     EXPECT_EQ(w.txtTimeOut.text(), "45");
 }
 
+// Apply during a call saves the settings but leaves the call's port alone;
+// they reach the port once the call has ended.
+TEST_F(ModemTab, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
+    auto& port = main->MSComm1;
+    port.setCommPort(1);
+    port.setPortOpen(true);
+    main->tmrBefore.setEnabled(true);  // dialling
+    auto& w = loadWindow();
+    w.Combo1.setText("Com 4");
+    w.Combo2.setText(" 9600 ");
+    w.Combo4.setText("XOn/XOff");
+
+    w.ApplyModemSettings();
+
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Modem configuration has been saved"});
+    EXPECT_EQ(modemCfg(), "\"4\",\"9600\",\"ATZ\",\"TONE\",\"1\",\"True\",\"45\",\"\"\r\n");
+    EXPECT_TRUE(port.portOpen());
+    EXPECT_TRUE(port.dtr());
+    EXPECT_EQ(port.commPort(), 1);
+    EXPECT_EQ(port.settings(), "19200,e,7,1");
+
+    main->HangUp();
+    EXPECT_FALSE(port.portOpen());
+    EXPECT_EQ(port.commPort(), 4);
+    EXPECT_EQ(port.settings(), "9600,e,7,1");
+    EXPECT_EQ(port.handshaking(), serial::kXonXoff);
+}
+
 TEST_F(ModemTab, AnOpenPortIsClosedAndOpenedAgainWithTheNewSettings) {
     auto& port = main->MSComm1;
     port.setCommPort(1);
