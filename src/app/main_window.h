@@ -56,6 +56,10 @@ public:
     // (closing the port in a call would drop the line).
     void takeModemConfigAfterCall() { settingsAfterCall_ = true; }
     void ConfirmQuit(bool& cancel);
+    // A termination signal (logout, kill): a running call is hung up (its
+    // queue kept), the port is closed so that its lock goes, and the program
+    // ends through its normal clean-up.
+    void EndOnSignal();
     void FormUnload(bool& cancel);
 
     // ---- language and status

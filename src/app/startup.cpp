@@ -19,6 +19,21 @@ InterfaceServices& MainWindow::services() { return services_ ? *services_ : gPla
 
 db::Database& MainWindow::database() { return shared_.database(); }
 
+void MainWindow::EndOnSignal() {
+    if (callInProgress()) {
+        Timer2.setEnabled(false);
+        call_.gintCallFailed = true;  // not all sent: the pages stay queued
+        call_.gintUserCancel = true;
+        HangUp();
+    }
+    try {
+        MSComm1.setPortOpen(false);
+    } catch (const std::exception&) {
+        // Ending anyway; what the line still held is lost with the program.
+    }
+    runtime().quit();
+}
+
 void MainWindow::StartMainWindow() {
     const auto folder = data::programFolder();
     services().HelpSetup(*this);

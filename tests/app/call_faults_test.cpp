@@ -184,3 +184,23 @@ TEST_F(CallFaultTest, LineLostWhileIdleKeepsTheQueue) {
 
 }  // namespace
 }  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// A termination signal in a call: the modem hangs up, the port closes (its
+// lock goes with it), the queue stays and the program ends.
+TEST_F(CallFaultTest, TerminationSignalInACallHangsUpAndEnds) {
+    queueBruno();
+    sendToAna();
+    runToTick(4);
+    window->EndOnSignal();
+    run(300);
+    EXPECT_FALSE(window->MSComm1.portOpen());
+    EXPECT_EQ(peer->onlineLines().back(), "ATH+++");
+    EXPECT_TRUE(rt.quitCalled());
+    EXPECT_EQ(queueRows(), 1);
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -91,9 +91,17 @@ fs::path acquireLock(const fs::path& device, const std::string& name) {
             if (ownerAlive(*owner, lock)) {
                 if (*owner > 0)
                     throw Failure(kPortAlreadyOpen, name + " is in use by process " + std::to_string(*owner));
-                throw Failure(kPortAlreadyOpen, name + " is locked by " + lock.string());
+                throw Failure(kPortAlreadyOpen, name + " is locked by " + lock.string() +
+                                                    ", which this user cannot read. If no other program uses the "
+                                                    "port, ask the system administrator to delete that file.");
             }
-            ::unlink(lock.c_str());  // stale: its owner is gone
+            // Stale: its owner is gone. A lock left by another user may be
+            // beyond our rights to remove; say which file and what to do.
+            if (::unlink(lock.c_str()) != 0 && errno != ENOENT)
+                throw Failure(kPortAlreadyOpen, name + " is locked by the stale lock file " + lock.string() +
+                                                    " of a program that has ended, and this user may not remove "
+                                                    "it (" + std::generic_category().message(errno) +
+                                                    "). Ask the system administrator to delete that file.");
         }
         // Write the whole lock under a private name, then link it into place,
         // so that nobody ever reads a half-written lock.
