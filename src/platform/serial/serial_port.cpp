@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/serial/custom_baud.h"
 
 namespace fs = std::filesystem;
 
@@ -159,12 +160,14 @@ std::optional<speed_t> speedFor(int rate) {
 }
 
 std::string supportedRates() {
+    std::vector<int> rates;
+    for (const Baud& b : kBauds)
+        if (b.rate >= 110) rates.push_back(b.rate);  // lower ones are not worth offering in a message
+    for (int r : {14400, 28800, 56000, 128000, 256000})
+        if (detail::customBaudSupported(r)) rates.push_back(r);
+    std::sort(rates.begin(), rates.end());
     std::string list;
-    for (const Baud& b : kBauds) {
-        if (b.rate < 110) continue;  // not worth offering in a message
-        if (!list.empty()) list += ", ";
-        list += std::to_string(b.rate);
-    }
+    for (int r : rates) list += (list.empty() ? "" : ", ") + std::to_string(r);
     return list;
 }
 
@@ -241,6 +244,9 @@ void SerialPort::setSettings(std::string_view s) {
     if (isDigits(fields[0]) && fields[0].size() <= 7) {
         line.baud = std::stoi(std::string(fields[0]));
         speed = speedFor(line.baud);
+        // Rates without a speed constant (14400, 28800, 56000 ...) go
+        // through the system's arbitrary-speed call where it has one.
+        if (!speed && detail::customBaudSupported(line.baud)) speed = B38400;
     }
     if (!speed)
         throw Failure(kInvalidPropertyValue, quoted + "the baud rate must be one of " + supportedRates());
@@ -427,7 +433,10 @@ void SerialPort::applyLine(const LineSettings& line, int handshaking) {
     // "try again" instead of looking like end of file.
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
-    const speed_t speed = *speedFor(line.baud);
+    // A rate without a constant is set last, through the arbitrary-speed call;
+    // until then the line runs at a stand-in rate.
+    const std::optional<speed_t> named = speedFor(line.baud);
+    const speed_t speed = named.value_or(B38400);
     ::cfsetispeed(&t, speed);
     ::cfsetospeed(&t, speed);
 
@@ -454,6 +463,11 @@ void SerialPort::applyLine(const LineSettings& line, int handshaking) {
         got.c_cflag &= ~frame;
         got.c_cflag |= CS8;
         if (::tcsetattr(fd_, TCSANOW, &got) != 0) throw Failure(kSetStateFailed, refused + ": " + errnoText(errno));
+    }
+    if (!named) {
+        if (const int err = detail::setCustomBaud(fd_, line.baud)) throw Failure(kSetStateFailed, refused + ": " + errnoText(err));
+        if (detail::currentBaud(fd_) != line.baud)
+            throw Failure(kSetStateFailed, refused + ": the baud rate was not taken");
     }
     stripEighthBit_ = line.dataBits < 8;
 }

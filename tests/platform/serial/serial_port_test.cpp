@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/serial/custom_baud.h"
 #include "serial_fixture.h"
 
 namespace tv::serial::testing {
@@ -53,7 +54,7 @@ TEST_F(SerialPortTest, SettingsAreValidatedWhenSet) {
         EXPECT_EQ(port.settings(), good);
     }
     port.setSettings("2400,e,7,1");
-    for (const char* bad : {"", "19200", "19200,e,7", "19200,e,7,1,", "abc,e,7,1", "14400,e,7,1", "-9600,e,7,1",
+    for (const char* bad : {"", "19200", "19200,e,7", "19200,e,7,1,", "abc,e,7,1", "0,e,7,1", "-9600,e,7,1",
                             "99999999999,e,7,1", " 19200,e,7,1", "19200,x,7,1", "19200,,7,1", "19200,ee,7,1",
                             "19200,e,4,1", "19200,e,9,1", "19200,e,7,0", "19200,e,7,3", "19200,e,7,1.5",
                             "19200;e;7;1"}) {
@@ -62,6 +63,28 @@ TEST_F(SerialPortTest, SettingsAreValidatedWhenSet) {
         EXPECT_NE(f.description().find(std::string("\"") + bad + "\""), std::string::npos) << f.description();
         EXPECT_EQ(port.settings(), "2400,e,7,1") << bad;
     }
+}
+
+// Rates the old control took that have no termios constant run through the
+// arbitrary-speed call; the device really runs at them.
+TEST_F(SerialPortTest, RatesWithoutASpeedConstantAreSetExactly) {
+    for (int rate : {14400, 28800, 56000, 128000, 256000}) {
+        const std::string settings = std::to_string(rate) + ",e,7,1";
+        ASSERT_NO_THROW(port.setSettings(settings)) << rate;
+        ASSERT_NO_THROW(port.setPortOpen(true)) << rate;
+        EXPECT_EQ(detail::currentBaud(pty.slaveFd()), rate);
+        port.output("AT\r");
+        EXPECT_EQ(pty.readFor(5s, 3), "AT\r") << rate;
+        port.setPortOpen(false);
+    }
+    // Changed while open, as the old control allowed.
+    port.setSettings("19200,e,7,1");
+    port.setPortOpen(true);
+    port.setSettings("57600,e,7,1");
+    port.setSettings("28800,e,7,1");
+    EXPECT_EQ(detail::currentBaud(pty.slaveFd()), 28800);
+    port.setSettings("9600,e,7,1");
+    EXPECT_EQ(detail::currentBaud(pty.slaveFd()), 9600);
 }
 
 TEST_F(SerialPortTest, HandshakingCodesZeroToThreeOnly) {
