@@ -204,3 +204,28 @@ TEST_F(CallFaultTest, TerminationSignalInACallHangsUpAndEnds) {
 
 }  // namespace
 }  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// A refused Add to queue whose box is open while the idle port reads an
+// invalid-unit answer: the hang-up under the box empties the queue, and the
+// refusal must not take the count below nothing afterwards.
+TEST_F(CallFaultTest, RefusedQueueEntryCountsRightAfterAHangUpUnderItsBox) {
+    window->InitializeModem();
+    run(1500);
+    queueBruno();
+    rt.setResponder([&](const forms::MessageBoxSpec&) {
+        peer->inject("\r\nUnit invalid\r\n");
+        for (int i = 0; i < 20 && window->MSComm1.portOpen(); ++i) rt.advance(kStepMs);
+        return forms::Answer::Ok;
+    });
+    window->AddToQueue();  // nobody chosen: the company label reads "None"
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_FALSE(window->MSComm1.portOpen());
+    EXPECT_EQ(queueRows(), 0);
+    EXPECT_EQ(window->call().gintQueueCount, 0);
+}
+
+}  // namespace
+}  // namespace tv::test
