@@ -47,7 +47,7 @@ std::atomic<unsigned> gTempCounter{0};
 // The owner named by a lock file: nullopt when there is no file, 0 when its
 // content is not a process id, -1 when it exists but cannot be read.
 std::optional<long> readLockOwner(const fs::path& lock) {
-    int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         return -1;
