@@ -15,13 +15,6 @@ namespace {
 
 class CallFaultTest : public CallFixture {
 protected:
-    void queueBruno() {
-        choosePerson("Bruno");
-        typeMessage("Queued for Bruno");
-        window->AddToQueue();
-        ASSERT_EQ(queueRows(), 1);
-    }
-
     void sendToAna(const std::string& message = "Hello Ana") {
         choosePerson("Ana");
         typeMessage(message);
