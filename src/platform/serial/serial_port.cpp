@@ -399,6 +399,13 @@ void SerialPort::open() {
     fd_ = fd;
     device_ = device;
     lockFile_ = lock;
+    // An XOFF of an earlier session leaves the device's output stopped, and
+    // nothing but switching XOn/XOff off restarts it: do so before our own
+    // settings go on.
+    if (termios t{}; ::tcgetattr(fd_, &t) == 0 && (t.c_iflag & IXON) != 0) {
+        t.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        ::tcsetattr(fd_, TCSANOW, &t);
+    }
     try {
         applyLine(line_, handshaking_);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,35 @@ TEST_F(SerialPortTest, XoffHoldsOutputOnlyWithSoftwareHandshaking) {
         EXPECT_EQ(pty.readFor(5s, 4), "ATH\r") << code;
         port.setPortOpen(false);
     }
+}
+
+// Closing a port whose output the far end holds back: a bounded wait, then
+// the port is closed and the loss reported, never dropped in silence. Output
+// that the line took after all closes without a word.
+TEST_F(SerialPortTest, ClosingReportsOutputTheLineNeverTook) {
+    port.setHandshaking(kXonXoff);
+    port.setPortOpen(true);
+    pty.write("\x13");
+    ASSERT_TRUE(pty.waitForProgramInput(0, 1s));
+    std::this_thread::sleep_for(50ms);
+    port.input();  // the driver has seen XOFF
+    port.output("ATH+++\r");
+    EXPECT_EQ(port.pendingOutput(), 7u);
+    const auto start = std::chrono::steady_clock::now();
+    Failure f = failureOf([&] { port.setPortOpen(false); });
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(f.number(), kOutputLost);
+    EXPECT_NE(f.description().find("7 characters"), std::string::npos) << f.description();
+    EXPECT_FALSE(port.portOpen());
+    EXPECT_FALSE(port.dtr());
+    EXPECT_GE(waited, std::chrono::milliseconds(SerialPort::kCloseWaitMs - 50));
+    EXPECT_LT(waited, 5s);
+    EXPECT_TRUE(fs::is_empty(locks.path()));
+
+    port.setPortOpen(true);
+    port.output("AT\r");
+    EXPECT_NO_THROW(port.setPortOpen(false));
+    EXPECT_EQ(pty.readFor(5s, 3), "AT\r");
 }
 
 TEST_F(SerialPortTest, MissingDeviceFailsClearlyAndStaysClosed) {
