@@ -110,6 +110,7 @@ void MainWindow::SendPage() {
             lblTerminal.setCaption(tr(txt::Dialing) + trimBlanks(lblCompanyName.caption()));
 
         MSComm1.output(shared_.gstrDialCommand + shared_.gstrDialPrefix() + lblModemNumber.caption() + "\r");
+        call_.pendingAfterWrite = MSComm1.pendingOutput();
 
         call_.gstrNextItem.clear();
         tmrBefore.setEnabled(true);
@@ -218,11 +219,14 @@ void MainWindow::ToggleSendCR() {
 }
 
 void MainWindow::writeToPort(const std::string& text) {
-    // What the line has not taken by the next step is not going to go: the
-    // call cannot go on behind it.
+    // Output the line has not taken any of since the last step is held (XOFF,
+    // CTS down) and will not go: the call cannot go on behind it. A slow line
+    // that is still sending is no failure.
     MSComm1.poll();
-    if (MSComm1.pendingOutput() > 0) throw Failure(serial::kOutputLost, tr(txt::LineHeldText));
+    const std::size_t pending = MSComm1.pendingOutput();
+    if (pending > 0 && pending >= call_.pendingAfterWrite) throw Failure(serial::kOutputLost, tr(txt::LineHeldText));
     MSComm1.output(text);
+    call_.pendingAfterWrite = MSComm1.pendingOutput();
 }
 
 void MainWindow::logWhenSent(const std::string& unit, const std::string& message) {
