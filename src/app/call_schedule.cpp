@@ -10,7 +10,15 @@ namespace tv::app {
 namespace txt = res::call;
 using data::trimBlanks;
 
+namespace {
+// A text as one field on the line: one line, no control characters.
+std::string field(const std::string& text) { return trimBlanks(data::oneLineField(text)); }
+}  // namespace
+
 void MainWindow::RunCallSchedule() {
+    // A page logged here may show a box, during which the call may end.
+    logSentPages();
+    if (!Timer2.enabled()) return;
     const int tick = ++call_.mintTick;
     try {
         if (tick == 3) writeToPort(shared_.gintSendCR ? "\r\r" : "\r");
@@ -19,19 +27,19 @@ void MainWindow::RunCallSchedule() {
             const bool pending = call_.gstrQueuePending == "True";
             if (tick == 5) {
                 lblTerminal.setCaption(tr(txt::Logon));
-                writeToPort(trimBlanks(call_.gstrPassword) + "\r");
+                writeToPort(field(call_.gstrPassword) + "\r");
             } else if (tick == 7) {
                 lblTerminal.setCaption(tr(txt::SendingPin));
                 if (!call_.gintIDReceived) {
                     abortNoIdRequest();
                     return;
                 }
-                writeToPort(trimBlanks(lblPin1.caption()) + "\r");
+                writeToPort(field(lblPin1.caption()) + "\r");
             } else if (tick == 9) {
                 lblTerminal.setCaption(tr(txt::SendingMessage));
-                const std::string message = trimBlanks(txtMessage.text());
+                const std::string message = field(txtMessage.text());
                 writeToPort(message + "\r");
-                appendLog(trimBlanks(lblPin1.caption()), message);
+                logWhenSent(field(lblPin1.caption()), message);
             } else if (tick >= 14 && !pending) {
                 endSinglePage();
             } else if (tick == 14) {
@@ -51,7 +59,7 @@ void MainWindow::RunCallSchedule() {
             if (tick == 5) {
                 OpenQueue();
                 lblTerminal.setCaption(tr(txt::Logon));
-                writeToPort(trimBlanks(call_.gstrPassword) + "\r");
+                writeToPort(field(call_.gstrPassword) + "\r");
                 if (call_.gintIDReceived) {
                     call_.gintLastSendTick = 5;
                     if (shared_.grsQueue->recordCount() > 0) shared_.grsQueue->moveFirst();
@@ -65,11 +73,7 @@ void MainWindow::RunCallSchedule() {
         }
     } catch (const std::exception& e) {
         // A port or database failure inside a tick: end the call cleanly.
-        Timer2.setEnabled(false);
-        call_.gintCallFailed = true;
-        HangUp();
-        SSCommand6.setEnabled(true);
-        txtMessage.setEnabled(true);
+        failCall();
         errorBox(e.what());
     }
 }
@@ -88,17 +92,18 @@ void MainWindow::queueStep(int tick) {
     }
     if (call_.gstrNextItem == "MSG") {
         lblTerminal.setCaption(tr(txt::SendingMessage));
-        const std::string pin = queue->field("QPin").value_or("");
-        const std::string message = queue->field("QMessage").value_or("");
+        const std::string pin = data::oneLineField(queue->field("QPin").value_or(""));
+        const std::string message = data::oneLineField(queue->field("QMessage").value_or(""));
         writeToPort(message + "\r");
         call_.gintQueueCount -= 1;
-        appendLog(pin, message);
         call_.gintLastSendTick = tick;
         call_.gstrNextItem = "PIN";
         queue->moveNext();
+        // Last: logging may show a box, and the call may end while it is open.
+        logWhenSent(pin, message);
     } else if (call_.gstrNextItem == "PIN") {
         lblTerminal.setCaption(tr(txt::SendingPin));
-        writeToPort(queue->field("QPin").value_or("") + "\r");
+        writeToPort(data::oneLineField(queue->field("QPin").value_or("")) + "\r");
         call_.gintLastSendTick = tick;
         call_.gstrNextItem = "MSG";
     }

@@ -3,7 +3,10 @@
 // watch, the login schedule, the recipients and the status display. A call
 // has no state variable of its own: it is idle, dialling (tmrBefore on) or
 // connected (Timer2 on).
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tv::app {
 
@@ -42,6 +45,12 @@ struct CallState {
     int mintTick = 0;
     // Login password of the paging company being called.
     std::string gstrPassword;
+    // Pages written to the port whose bytes have not all left yet (unit,
+    // message): each is logged once the port has nothing pending.
+    std::vector<std::pair<std::string, std::string>> unloggedPages;
+    // Output still pending right after the last write: a line that has not
+    // moved since then is held (flow control), a slow one is still moving.
+    std::size_t pendingAfterWrite = 0;
 };
 
 }  // namespace tv::app

@@ -111,6 +111,12 @@ void MainWindow::CleanDatabase() {
     const forms::Answer answer = runtime().messageBox({tr(res::commands::CleanQuestion), std::string(res::kProductTitle),
                                                        forms::BoxIcon::Question, forms::BoxButtons::YesNo, 1});
     if (answer != forms::Answer::Yes) return;
+    try {
+        database();
+    } catch (const std::exception& e) {
+        errorBox(e.what());  // start-up could not open it: nothing to clean
+        return;
+    }
 
     // Every step is tried; the first failure is told at the end, so the
     // operator knows the database was not wholly cleared.
@@ -134,7 +140,7 @@ void MainWindow::CleanDatabase() {
     for (const std::string& table : tables)
         if (data::isGroupTable(table)) step([&] { database().dropTable(table); });
     step([&] {
-        shared_.gdbMain->close();
+        database().close();
         shared_.gdbMain = db::Database::open(data::programFolder() / "quenlo1.mdb");
     });
     if (!failure.empty()) errorBox(failure);

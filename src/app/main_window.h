@@ -50,7 +50,16 @@ public:
     // handshaking) and to the derived values (send-CR flag, dial command,
     // init string), in start-up's order; the port refuses bad ones.
     void TakeModemConfigIntoUse();
+    // A call is being dialled or runs.
+    bool callInProgress() const { return callRunning(); }
+    // Settings applied during a call reach the port when the call has ended
+    // (closing the port in a call would drop the line).
+    void takeModemConfigAfterCall() { settingsAfterCall_ = true; }
     void ConfirmQuit(bool& cancel);
+    // A termination signal (logout, kill): a running call is hung up (its
+    // queue kept), the port is closed so that its lock goes, and the program
+    // ends through its normal clean-up.
+    void EndOnSignal();
     void FormUnload(bool& cancel);
 
     // ---- language and status
@@ -199,9 +208,20 @@ private:
     void errorBox(const std::string& description);
     // The window lock's first set: disabled at Send, enabled by the hang-up.
     void setCallCommandsEnabled(bool enabled);
-    // One output to the port; a failure ends the call (the port is gone).
+    // One output to the port; a failure ends the call (the port is gone, or
+    // the line has not taken the previous output).
     void writeToPort(const std::string& text);
     void appendLog(const std::string& unit, const std::string& message);
+    // A page whose message was just written: logged as soon as its bytes
+    // have left the program, never before.
+    void logWhenSent(const std::string& unit, const std::string& message);
+    // Logs the pages waiting for their bytes to leave, when they have.
+    void logSentPages();
+    // Ends a running call that failed under it: the queue is kept.
+    void failCall();
+    // Send's check that the settings give a port and a dial command; shows
+    // what to fix and answers false when they do not.
+    bool dialSettingsUsable();
     bool callRunning() const;
     void wireEvents();
     void wireCommands();
@@ -218,6 +238,7 @@ private:
     void abortNoIdRequest();
     void authenticAcknowledgement();
     void invalidUnit();
+    void carrierLost();
 
     data::SharedState& shared_;
     CallState call_;
@@ -225,6 +246,7 @@ private:
     std::function<void(int)> setupOpener_;
     WindowOpeners openers_;
     InterfaceServices* services_ = nullptr;
+    bool settingsAfterCall_ = false;
 };
 
 }  // namespace tv::app

@@ -1,5 +1,6 @@
 // Send, dial, hang-up, modem initialisation and the dial time-out.
 #include <exception>
+#include <utility>
 
 #include "app/main_window.h"
 #include "data/modem_config.h"
@@ -8,6 +9,7 @@
 #include "data/text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/failure.h"
 
 namespace tv::app {
 
@@ -43,6 +45,7 @@ void MainWindow::SendPage() {
     call_.gintIDReceived = false;
     call_.gintSecondsWaited = 0;
     call_.gstrAcknowledged = "N";
+    call_.unloggedPages.clear();
     try {
         if (!data::modemConfigPresent(data::programFolder())) {
             OpenSetup(0);
@@ -56,6 +59,7 @@ void MainWindow::SendPage() {
             box(txt::TypeMessageText, txt::TypeMessageTitle, forms::BoxIcon::Exclamation);
             return;
         }
+        if (!dialSettingsUsable()) return;
 
         setCallCommandsEnabled(false);
         SSPanel1.setCaption(tr(txt::WaitingForResponse));
@@ -106,6 +110,7 @@ void MainWindow::SendPage() {
             lblTerminal.setCaption(tr(txt::Dialing) + trimBlanks(lblCompanyName.caption()));
 
         MSComm1.output(shared_.gstrDialCommand + shared_.gstrDialPrefix() + lblModemNumber.caption() + "\r");
+        call_.pendingAfterWrite = MSComm1.pendingOutput();
 
         call_.gstrNextItem.clear();
         tmrBefore.setEnabled(true);
@@ -124,9 +129,18 @@ void MainWindow::HangUp() {
     call_.gstrPagingMode = "SINGLE";
     cboGroups1.setVisible(false);
 
+    // Pages whose bytes were still on their way are logged only when the
+    // port closes with nothing left behind.
+    bool closedClean = false;
+    std::string lost;
     if (MSComm1.portOpen()) {
         attempt([&] { MSComm1.output("ATH+++\r"); });
-        attempt([&] { MSComm1.setPortOpen(false); });
+        try {
+            MSComm1.setPortOpen(false);
+            closedClean = true;
+        } catch (const std::exception& e) {
+            lost = e.what();
+        }
         SSCommand6.setEnabled(true);
         txtMessage.setEnabled(true);
         if (!call_.gintUserCancel) Label3.setCaption(tr(txt::Disconnected));
@@ -159,6 +173,17 @@ void MainWindow::HangUp() {
     call_.gintLineBusy = false;
     call_.gintCallFailed = false;
     call_.gintUserCancel = false;
+
+    if (settingsAfterCall_ && !MSComm1.portOpen()) {
+        settingsAfterCall_ = false;
+        attempt([&] { TakeModemConfigIntoUse(); });
+    }
+
+    // Boxes last: the call state is settled before any box lets timers run.
+    auto pages = std::exchange(call_.unloggedPages, {});
+    if (closedClean)
+        for (const auto& [unit, message] : pages) appendLog(unit, message);
+    if (!lost.empty()) errorBox(lost);
 }
 
 void MainWindow::InitializeModem() {
@@ -193,7 +218,53 @@ void MainWindow::ToggleSendCR() {
     shared_.gintSendCR = SSPanel2.caption() != "CR:ON" ? -1 : 0;
 }
 
-void MainWindow::writeToPort(const std::string& text) { MSComm1.output(text); }
+void MainWindow::writeToPort(const std::string& text) {
+    // Output the line has not taken any of since the last step is held (XOFF,
+    // CTS down) and will not go: the call cannot go on behind it. A slow line
+    // that is still sending is no failure.
+    MSComm1.poll();
+    const std::size_t pending = MSComm1.pendingOutput();
+    if (pending > 0 && pending >= call_.pendingAfterWrite) throw Failure(serial::kOutputLost, tr(txt::LineHeldText));
+    MSComm1.output(text);
+    call_.pendingAfterWrite = MSComm1.pendingOutput();
+}
+
+void MainWindow::logWhenSent(const std::string& unit, const std::string& message) {
+    call_.unloggedPages.emplace_back(unit, message);
+    logSentPages();
+}
+
+void MainWindow::logSentPages() {
+    if (call_.unloggedPages.empty() || !MSComm1.portOpen()) return;
+    try {
+        MSComm1.poll();
+    } catch (const std::exception&) {
+        return;  // the port is gone; the terminal watch tells
+    }
+    if (!MSComm1.portOpen() || MSComm1.pendingOutput() > 0) return;
+    for (const auto& [unit, message] : std::exchange(call_.unloggedPages, {})) appendLog(unit, message);
+}
+
+void MainWindow::failCall() {
+    Timer2.setEnabled(false);
+    call_.gintCallFailed = true;
+    HangUp();
+    SSCommand6.setEnabled(true);
+    txtMessage.setEnabled(true);
+}
+
+bool MainWindow::dialSettingsUsable() {
+    const int port = data::numericValue(shared_.gvarCommPort());
+    if (port < 1 || port > 4) {
+        errorBox(tr(txt::NoDialPortText));
+        return false;
+    }
+    if (shared_.gstrDialCommand.empty()) {
+        errorBox(tr(txt::NoDialModeText));
+        return false;
+    }
+    return true;
+}
 
 void MainWindow::appendLog(const std::string& unit, const std::string& message) {
     const forms::DateTime now = runtime().clock().wallNow();

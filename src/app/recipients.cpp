@@ -39,23 +39,25 @@ void MainWindow::SelectPerson() {
 }
 
 void MainWindow::AddToQueue() {
+    // A refusal takes its count back before its box: timers run while the box
+    // is open and a hang-up there may have emptied the queue meanwhile.
     call_.gstrPagingMode = "SINGLE";
     call_.gintQueueCount += 1;
     if (call_.gintQueueCount == 1) call_.gstrQueueCompany = trimBlanks(lblCompanyName.caption());
     if (call_.gintQueueCount > 1 && call_.gstrQueueCompany != lblCompanyName.caption()) {
-        box(txt::QueueCompanyText, txt::QueueCompanyTitle, forms::BoxIcon::Information);
         call_.gintQueueCount -= 1;
+        box(txt::QueueCompanyText, txt::QueueCompanyTitle, forms::BoxIcon::Information);
         return;
     }
     if (cboPersons.listIndex() == -1) {
-        box(txt::QueueNoPersonText, txt::QueueNoPersonTitle, forms::BoxIcon::Critical);
         call_.gintQueueCount -= 1;
+        box(txt::QueueNoPersonText, txt::QueueNoPersonTitle, forms::BoxIcon::Critical);
         cboPersons.setFocus();
         return;
     }
     if (txtMessage.text().empty()) {
-        box(txt::QueueNoMessageText, txt::QueueNoMessageTitle, forms::BoxIcon::Critical);
         call_.gintQueueCount -= 1;
+        box(txt::QueueNoMessageText, txt::QueueNoMessageTitle, forms::BoxIcon::Critical);
         txtMessage.setFocus();
         return;
     }

@@ -17,10 +17,21 @@ PlainInterfaceServices gPlainServices;
 
 InterfaceServices& MainWindow::services() { return services_ ? *services_ : gPlainServices; }
 
-db::Database& MainWindow::database() {
-    if (!shared_.gdbMain || !shared_.gdbMain->isOpen())
-        throw Failure(3049, "The database quenlo1.mdb is not open.");
-    return *shared_.gdbMain;
+db::Database& MainWindow::database() { return shared_.database(); }
+
+void MainWindow::EndOnSignal() {
+    if (callInProgress()) {
+        Timer2.setEnabled(false);
+        call_.gintCallFailed = true;  // not all sent: the pages stay queued
+        call_.gintUserCancel = true;
+        HangUp();
+    }
+    try {
+        MSComm1.setPortOpen(false);
+    } catch (const std::exception&) {
+        // Ending anyway; what the line still held is lost with the program.
+    }
+    runtime().quit();
 }
 
 void MainWindow::StartMainWindow() {

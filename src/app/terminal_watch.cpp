@@ -44,13 +44,15 @@ void MainWindow::PollTerminal() {
         reading = data::trimBlanks(MSComm1.input());
     } catch (const std::exception& e) {
         // The device went away under us: the serial layer has closed the
-        // port. End a running call the usual way and say why.
-        const bool running = callRunning();
-        call_.gintCallFailed = running;
-        HangUp();
-        SSCommand6.setEnabled(true);
-        txtMessage.setEnabled(true);
-        if (running) errorBox(e.what());
+        // port. A running call ends as failed; queued pages are never lost
+        // with the line, so an idle window only says what happened.
+        SSPanel3.setCaption(tr(mw::PortClosed));
+        if (callRunning()) {
+            failCall();
+            errorBox(e.what());
+        } else {
+            errorBox(std::string(e.what()) + "\n\n" + tr(txt::LineLostText));
+        }
         return;
     }
     Label3.setCaption(reading);
@@ -61,7 +63,10 @@ void MainWindow::PollTerminal() {
         lblTerminal.setCaption(tr(txt::Busy));
         box(txt::PhoneBusyText, txt::PhoneBusyTitle, forms::BoxIcon::Exclamation);
     }
-    if (instr(reading, "CONNECT") > 1) {
+    if (instr(reading, "NO CARRIER") > 0 && callRunning()) carrierLost();
+    // CONNECT answers our own dialling only: read while idle (an incoming
+    // call, line noise) or once the schedule runs, it must not start it.
+    if (instr(reading, "CONNECT") > 1 && tmrBefore.enabled() && !Timer2.enabled()) {
         tmrBefore.setEnabled(false);
         lblTerminal.setCaption(tr(txt::Connecting));
         Timer2.setEnabled(true);
@@ -97,6 +102,12 @@ void MainWindow::authenticAcknowledgement() {
     call_.gstrAcknowledged = "Y";
     lblTerminal.setCaption(tr(txt::AckReceived));
     pnlReliable.setCaption(tr(txt::AckAuthentic));
+}
+
+void MainWindow::carrierLost() {
+    failCall();
+    lblTerminal.setCaption(tr(txt::CarrierLost));
+    errorBox(tr(txt::CarrierLostText));
 }
 
 void MainWindow::invalidUnit() {

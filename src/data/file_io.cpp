@@ -1,6 +1,7 @@
 #include "data/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,51 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
     return target.parent_path() / name;
 }
 
+// Opens `file` without waiting on it and accepts only a regular file: a FIFO
+// would hold the window thread in open() or read() with no end, and a device
+// or folder is no data file.
+int openRegular(const std::filesystem::path& file, int flags, const std::string& action) {
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO) throw Failure(kFailureFileAccess, action + ": it is not a regular file");
+        throwIoFailure(action, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throwIoFailure(action, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw Failure(kFailureFileAccess, action + ": it is not a regular file");
+    }
+    const int plain = ::fcntl(fd, F_GETFL);
+    if (plain >= 0) ::fcntl(fd, F_SETFL, plain & ~O_NONBLOCK);
+    return fd;
+}
+
+// Removes temporary files that an interrupted replacement of `target` left:
+// their writer (named in the file name) has ended.
+void removeLeftTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".tmp.";
+    const auto folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos ||
+            rest.find_first_not_of("0123456789") != dot || rest.find_first_not_of("0123456789", dot + 1) != std::string::npos)
+            continue;
+        const long pid = std::stol(rest.substr(0, dot));
+        const bool running = pid == static_cast<long>(::getpid()) ||
+                             (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (!running) ::unlink(it->path().c_str());
+    }
+}
+
 }  // namespace
 
 void throwIoFailure(const std::string& action, int err) {
@@ -119,8 +165,7 @@ std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& fol
 
 FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) {
     const std::string action = "Cannot read " + file.filename().string();
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throwIoFailure(action, errno);
+    Descriptor fd(openRegular(file, O_RDONLY, action));
 
     FilePrefix prefix;
     char buffer[8192];
@@ -142,6 +187,7 @@ FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) 
 
 void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     const std::string action = "Cannot write " + target.filename().string();
+    removeLeftTemporaries(target);
     const auto temporary = temporaryNameFor(target);
 
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -171,8 +217,7 @@ void replaceFileAtomically(const std::filesystem::path& target, std::string_view
 
 void appendToFile(const std::filesystem::path& file, std::string_view bytes) {
     const std::string action = "Cannot append to " + file.filename().string();
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-    if (fd.get() < 0) throwIoFailure(action, errno);
+    Descriptor fd(openRegular(file, O_WRONLY | O_APPEND | O_CREAT, action));
     if (const int err = writeAll(fd.get(), bytes)) throwIoFailure(action, err);
     if (const int err = fd.close()) throwIoFailure(action, err);
 }

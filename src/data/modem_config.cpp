@@ -12,30 +12,34 @@
 
 namespace tv::data {
 
+namespace {
+std::string upperAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+}  // namespace
+
 int numericValue(const OptionalText& item) {
     if (!item) return 0;
     const std::string_view text = *item;
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;
-
-    bool negative = false;
-    if (text[i] == '-' || text[i] == '+') {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulate as a negative number so that INT_MIN itself fits.
+    // A text that starts with anything but a digit, a sign included, is 0:
+    // "-5" must not give a negative time-out nor "+5" a wait.
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 - (text[i] - '0');
-        if (value < INT_MIN) return negative ? INT_MIN : INT_MAX;
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) return INT_MAX;
     }
-    if (negative) return static_cast<int>(value);
-    return value < -static_cast<long long>(INT_MAX) ? INT_MAX : static_cast<int>(-value);
+    return static_cast<int>(value);
 }
 
 std::string dialCommand(const OptionalText& dialMode, std::string_view previous) {
-    if (dialMode == "TONE") return "ATDT";
-    if (dialMode == "PULSE") return "ATDP";
+    // The dial mode is a word the operator may type in any letter case.
+    const std::string mode = upperAscii(dialMode.value_or(""));
+    if (mode == "TONE") return "ATDT";
+    if (mode == "PULSE") return "ATDP";
     return std::string(previous);
 }
 

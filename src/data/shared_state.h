@@ -59,6 +59,10 @@ struct SharedState {
     // The one open connection to quenlo1.mdb. Opened by start-up, reopened by
     // clean database and by removing a group; used by every database user.
     std::shared_ptr<db::Database> gdbMain;
+    // The open database, the one check every use goes through: a start-up
+    // that could not open it (or a failed reopening) leaves none, and then
+    // this raises failure 3049 "The database quenlo1.mdb is not open.".
+    db::Database& database();
 
     // The name of the person being deleted on the persons tab, written there
     // and read by the group clean-up that removes them from groups.

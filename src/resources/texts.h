@@ -91,6 +91,34 @@ inline constexpr Bilingual AlreadyInitializedTitle{"Tessivar v1.1", "Tessivar v1
 inline constexpr Bilingual PortNotAvailable{"The serial port you selected is not available",
                                             "El puerto de comunicaciones que ústed selecciono no esta disponible"};
 
+// Send without settings it can dial with.
+inline constexpr Bilingual NoDialPortText{
+    "The modem settings name no serial port, so nothing was dialled. Choose the port (Com 1 to Com 4) on the "
+    "Modem tab of the setup window and press Apply.",
+    "La configuración del modem no indica ningún puerto, no se marcó nada. Escoja el puerto (Com 1 a Com 4) en la "
+    "pestaña Modem de la configuración y presione Aplicar."};
+inline constexpr Bilingual NoDialModeText{
+    "The modem settings give no dial mode, so nothing was dialled. Set the dial mode to TONE or PULSE on the Modem "
+    "tab of the setup window and press Apply.",
+    "La configuración del modem no indica el modo de marcado, no se marcó nada. Escoja TONE o PULSE en la pestaña "
+    "Modem de la configuración y presione Aplicar."};
+
+// The line failed under a call: the pages not confirmed stay queued.
+inline constexpr Bilingual LineHeldText{
+    "The line did not take what was written to it (flow control held it): the call was ended and the pages not "
+    "sent stay in the queue.",
+    "La línea no recibió lo que se le envió (el control de flujo lo retuvo): se terminó la llamada y los mensajes "
+    "no enviados quedan en la cola."};
+inline constexpr Bilingual CarrierLost{"The line was dropped (NO CARRIER)", "Se perdió la línea (NO CARRIER)"};
+inline constexpr Bilingual CarrierLostText{
+    "The modem lost the line (NO CARRIER) during the call: the call was ended and the pages not sent stay in the "
+    "queue.",
+    "El modem perdió la línea (NO CARRIER) durante la llamada: se terminó la llamada y los mensajes no enviados "
+    "quedan en la cola."};
+inline constexpr Bilingual LineLostText{
+    "The serial port stopped working and has been closed. Queued pages are kept.",
+    "El puerto de comunicaciones dejó de funcionar y fue cerrado. Los mensajes en cola se conservan."};
+
 // Status lines of the call.
 inline constexpr Bilingual WaitingForResponse{"Waiting for response", "Esperando por respuesta"};
 inline constexpr Bilingual DialingNow{"Dialing now", "Discando ahora"};

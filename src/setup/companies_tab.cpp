@@ -71,7 +71,7 @@ void setEntryState(SetupWindow& w, bool editing) {
 // in the box stays. An empty table leaves the list as it is.
 void RefillCompanyList(SetupWindow& w) {
     auto& shared = w.shared();
-    shared.grsWork = shared.gdbMain->openRecordset("Paging", db::Type::Table);
+    shared.grsWork = w.database().openRecordset("Paging", db::Type::Table);
     auto& rs = *shared.grsWork;
     if (rs.recordCount() == 0) return;
     const std::string shown = w.cboCompany.text();
@@ -154,7 +154,9 @@ void SetupWindow::SavePagingCompany() {
     if (!adding && gstrCompanyEditMode() != "EDITP") return;
     auto* rs = shared().grsPaging.get();
     if (!rs) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
-    auto& database = *shared().gdbMain;
+    db::Database* const openDb = openDatabase();
+    if (!openDb) return;
+    auto& database = *openDb;
     bool inTransaction = false;
     try {
         const std::optional<std::string> oldModem =

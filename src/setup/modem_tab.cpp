@@ -31,7 +31,12 @@ void SetupWindow::ApplyModemSettings() {
         if (answer != forms::Answer::Yes) return;
     }
     auto& m = shared_.modem;
-    auto& port = main_.MSComm1;
+    // In a call the open port is left alone (closing it drops the line): the
+    // settings are checked on a port that is never opened, saved, and taken
+    // into use when the call has ended.
+    const bool inCall = main_.callInProgress();
+    serial::SerialPort unopened;
+    auto& port = inCall ? unopened : main_.MSComm1;
     try {
         setMousePointer(forms::MousePointer::Hourglass);
 
@@ -66,7 +71,10 @@ void SetupWindow::ApplyModemSettings() {
 
         data::writeModemConfig(m, data::programFolder());
 
-        port.setPortOpen(true);
+        if (inCall)
+            main_.takeModemConfigAfterCall();
+        else
+            port.setPortOpen(true);
         setMousePointer(forms::MousePointer::Default);
     } catch (const std::exception& e) {
         errorBox(e.what());

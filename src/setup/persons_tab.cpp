@@ -74,7 +74,7 @@ void clearMainPersonList(SetupWindow& w) {
 void refillMainPersonList(SetupWindow& w) {
     clearMainPersonList(w);
     auto& shared = w.shared();
-    shared.grsWork = shared.gdbMain->openRecordset("Persons", db::Type::Table);
+    shared.grsWork = w.database().openRecordset("Persons", db::Type::Table);
     auto& rs = *shared.grsWork;
     if (rs.recordCount() > 0) {
         rs.moveFirst();
@@ -168,7 +168,9 @@ void SetupWindow::SavePerson() {
     }
     if (!shared().grsPersons) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
     auto& rs = *shared().grsPersons;
-    auto& database = *shared().gdbMain;
+    db::Database* const openDb = openDatabase();
+    if (!openDb) return;
+    auto& database = *openDb;
     bool inTransaction = false;
     try {
         // The edited person as stored: their rows in the groups go by it.

@@ -326,10 +326,15 @@ constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XO
 
 }  // namespace
 
-db::Database& SetupWindow::database() {
-    if (!shared_.gdbMain || !shared_.gdbMain->isOpen())
-        throw Failure(3049, "The database quenlo1.mdb is not open.");
-    return *shared_.gdbMain;
+db::Database& SetupWindow::database() { return shared_.database(); }
+
+db::Database* SetupWindow::openDatabase() {
+    try {
+        return &database();
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+        return nullptr;
+    }
 }
 
 void SetupWindow::errorBox(const std::string& description) {

@@ -34,6 +34,9 @@ public:
     std::string& gstrCompanyEditMode() { return state_.gstrCompanyEditMode; }
     // The open database gdbMain; failure 3049 when there is none.
     db::Database& database();
+    // The same, for a command that ends when there is none: the "Error" box
+    // says so and the answer is nullptr.
+    db::Database* openDatabase();
 
     // ---- the window
     void LoadSetup();      // the load event: fills every tab

@@ -24,11 +24,6 @@ constexpr std::size_t kMessageLimit = 350;
 
 std::string en(const res::Bilingual& t) { return std::string(t.en); }
 
-db::Database& openDatabase(data::SharedState& shared) {
-    if (!shared.gdbMain || !shared.gdbMain->isOpen()) throw Failure(3049, "The database quenlo1.mdb is not open.");
-    return *shared.gdbMain;
-}
-
 forms::Command3D& makeCommand(forms::Form& f, const char* name, Rect place, const res::Bilingual& caption,
                               const char* tag) {
     auto& c = f.add<forms::Command3D>(name, place);
@@ -108,7 +103,7 @@ void PredefinedWindow::LoadPredefinedMessages() {
     // A table that cannot be read leaves the list as far as it got; the
     // window still opens, and Save and Post work.
     try {
-        auto rs = openDatabase(shared_).openRecordset("PreDefined");
+        auto rs = shared_.database().openRecordset("PreDefined");
         if (rs->recordCount() > 0) {
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) Combo1.addItem(rs->field("Topic").value_or(""));
         }
@@ -120,7 +115,7 @@ void PredefinedWindow::LoadPredefinedMessages() {
 
 bool PredefinedWindow::onFirstRowOfTopic(const std::function<void(db::Recordset&)>& act) {
     try {
-        auto rs = openDatabase(shared_).openRecordset("PreDefined", "Topic", Combo1.text());
+        auto rs = shared_.database().openRecordset("PreDefined", "Topic", Combo1.text());
         if (rs->recordCount() > 0) {
             rs->moveFirst();
             act(*rs);
@@ -163,7 +158,7 @@ void PredefinedWindow::SavePredefinedMessage() {
         return;
     }
     try {
-        auto rs = openDatabase(shared_).openRecordset("PreDefined");
+        auto rs = shared_.database().openRecordset("PreDefined");
         rs->addNew();
         rs->setField("Topic", Combo1.text());
         rs->setField("Message", Text1.text());

@@ -12,15 +12,6 @@ namespace {
 
 class CallEndingTest : public CallFixture {
 protected:
-    // One page for Bruno waits in the queue before the call.
-    void queueBruno() {
-        choosePerson("Bruno");
-        typeMessage("Queued for Bruno");
-        window->AddToQueue();
-        ASSERT_EQ(queueRows(), 1);
-        ASSERT_EQ(window->call().gintQueueCount, 1);
-    }
-
     void sendToAna(const std::string& message = "Hello Ana") {
         choosePerson("Ana");
         typeMessage(message);

@@ -106,6 +106,15 @@ protected:
         window->cboPersons.choose(i);
     }
 
+    // One page for Bruno (Skytel) waits in the queue before the call.
+    void queueBruno() {
+        choosePerson("Bruno");
+        typeMessage("Queued for Bruno");
+        window->AddToQueue();
+        ASSERT_EQ(queueRows(), 1);
+        ASSERT_EQ(window->call().gintQueueCount, 1);
+    }
+
     void typeMessage(const std::string& text) {
         window->txtMessage.setText("");
         window->txtMessage.typeText(text);

@@ -150,7 +150,9 @@ TEST_F(CallScheduleTest, GroupOfThreeHangsUpAtTickNineteen) {
     EXPECT_EQ(std::count(entries.begin(), entries.end(), '\n'), 3);
 }
 
-TEST_F(CallScheduleTest, SecondConnectRestartsTheSchedule) {
+// A second CONNECT in a call is no answer to our dialling: the schedule goes
+// on and every page goes out once.
+TEST_F(CallScheduleTest, SecondConnectDoesNotRestartTheSchedule) {
     choosePerson("Ana");
     typeMessage("Twice");
     window->SendPage();
@@ -162,9 +164,10 @@ TEST_F(CallScheduleTest, SecondConnectRestartsTheSchedule) {
     std::vector<std::string> passwords;
     for (const auto& [tick, text] : onlineTicks())
         if (text == "SECRET") passwords.push_back(text);
-    EXPECT_EQ(passwords.size(), 2u);
+    EXPECT_EQ(passwords.size(), 1u);
     const std::string entries = log();
-    EXPECT_EQ(std::count(entries.begin(), entries.end(), '\n'), 2);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), '\n'), 1);
+    EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
 }
 
 }  // namespace

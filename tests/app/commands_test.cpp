@@ -322,6 +322,21 @@ TEST_F(CleanDatabaseTest, CtrlZInTheMessageAsksWithNoAsDefault) {
     EXPECT_EQ(window->txtMessage.text(), "typed");  // not an undo
 }
 
+// Start-up could not open the database: Yes is told so and nothing runs.
+TEST_F(CleanDatabaseTest, WithoutAnOpenDatabaseSaysSoAndEnds) {
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+    const auto kept = shared.gdbMain;
+    shared.gdbMain.reset();
+    window->CleanDatabase();
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_EQ(rt.boxes()[1].request.text, "The database quenlo1.mdb is not open.");
+    EXPECT_EQ(rt.boxes()[1].request.title, "Error");
+    EXPECT_FALSE(shared.gdbMain);
+    EXPECT_EQ(window->call().gintQueueCount, 1);  // the command ended before any change
+    EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana", "Bruno"}));
+    EXPECT_EQ(rows(*kept, "Persons"), 2);
+}
+
 TEST_F(CleanDatabaseTest, NoChangesNothing) {
     rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::No; });
     const auto gdb = shared.gdbMain;

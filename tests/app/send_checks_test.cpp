@@ -98,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
                       t.typeMessage("Hello");
                   },
                   "Password not supplied for this paging company", false},
+        // Settings that give no dial command: nothing is dialled, not even on
+        // the default port, and the box names the setting to fix.
+        SendCheck{"PortItemUnset",
+                  [](SendCheckTest& t) {
+                      t.shared.gvarCommPort().reset();
+                      t.choosePerson("Ana");
+                      t.typeMessage("Hello");
+                  },
+                  res::call::NoDialPortText.en.data(), false},
+        SendCheck{"PortItemOutOfRange",
+                  [](SendCheckTest& t) {
+                      t.shared.gvarCommPort() = "9";
+                      t.choosePerson("Ana");
+                      t.typeMessage("Hello");
+                  },
+                  res::call::NoDialPortText.en.data(), false},
+        SendCheck{"ShortModemCfgLeftNoDialCommand",
+                  [](SendCheckTest& t) {
+                      t.shared.gstrDialCommand.clear();  // start-up's read of modem.cfg failed
+                      t.choosePerson("Ana");
+                      t.typeMessage("Hello");
+                  },
+                  res::call::NoDialModeText.en.data(), false},
         SendCheck{"EmptyGroupTableFindsNoCompany",
                   [](SendCheckTest& t) {
                       data::createGroupTable(*t.shared.gdbMain, "GROUPEmpty");
@@ -136,6 +159,19 @@ TEST_F(SendCheckTest, MissingPasswordHangsUpAndEmptiesTheQueue) {
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
     // The box comes after the hang-up: the port is already closed.
     EXPECT_FALSE(window->MSComm1.portOpen());
+}
+
+TEST_F(SendCheckTest, DialModeInOtherLettersStillDials) {
+    auto c = designConfig();
+    c.DialMode = "tone";
+    writeModemConfig(c);
+    shared.gstrDialCommand.clear();
+    applyModemConfig();
+    choosePerson("Ana");
+    typeMessage("Hello");
+    window->SendPage();
+    run(1000);
+    EXPECT_EQ(peer->dialled(), "ATDT5551234");
 }
 
 TEST_F(SendCheckTest, ApostropheInTheModemNumberIsOnlyData) {

@@ -1,9 +1,11 @@
 // Start-up: the display check, the main window's load and the quit question.
 #include <ostream>
 #include <chrono>
+#include <fstream>
 #include <optional>
 
 #include "app/display_check.h"
+#include "resources/texts.h"
 #include "startup_fixture.h"
 
 namespace tv::test {
@@ -184,6 +186,54 @@ TEST_F(StartupFixture, EmptyPortItemShowsOneErrorAndTheWindowStillLoads) {
     EXPECT_TRUE(window->isShown());
     ASSERT_FALSE(services.calls.empty());
     EXPECT_EQ(services.calls.back(), "AnimateFormOpen frmQuenlo 500");
+}
+
+// Settings that leave Send without a port or a dial command: Send dials
+// nothing, not even on the default port, and names the setting to fix.
+TEST_F(StartupFixture, SendWithoutADialCommandDialsNothing) {
+    struct Case {
+        const char* name;
+        std::string modemCfg;
+        res::Bilingual box;
+    };
+    const Case cases[] = {
+        {"port item unset", ",\"19200\",\"ATZ\",\"TONE\",\"0\",\"False\",\"45\",\"\"\r\n",
+         res::call::NoDialPortText},
+        {"short file", "\"2\",\"19200\",\"ATZ\",\"TONE\",\"0\",\"False\",\"45\"\r\n", res::call::NoDialModeText},
+        {"dial mode in no known word", "\"2\",\"19200\",\"ATZ\",\"TOUCH\",\"0\",\"False\",\"45\",\"\"\r\n",
+         res::call::NoDialModeText},
+    };
+    serial::SerialPort::setLockFolder({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pty = std::make_unique<PtyPair>();
+        std::filesystem::remove(dir / "com2");
+        std::filesystem::create_symlink(pty->slavePath(), dir / "com2");  // the default port
+        {
+            std::ofstream(dir / "modem.cfg", std::ios::binary) << c.modemCfg;
+            auto d = seedDatabase();
+            d->deleteAll("Persons");
+            d->deleteAll("Paging");
+            addRow(*d, "Paging", {{"Paging_Co", "Skytel"}, {"Modem_Num", "5551234"}, {"Password", "PW"}});
+            addRow(*d, "Persons", {{"Name", "Ana"}, {"Pin", "1234"}, {"Company", "Skytel"}});
+        }
+        shared = data::SharedState{};
+        start();
+        pty->readFor(300ms);  // whatever start-up sent
+        rt.clearRecords();
+        window->cboPersons.choose(0);
+        window->txtMessage.setText("Hello");
+        window->SendPage();
+        rt.advance(2000);
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.box.en);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+        EXPECT_EQ(pty->readFor(300ms), "");
+        EXPECT_FALSE(window->tmrBefore.enabled());
+        EXPECT_TRUE(window->Image4.enabled());
+        window.reset();
+        shared.gdbMain.reset();
+    }
 }
 
 TEST_F(StartupFixture, WorkingModemSettingsInitialiseTheModem) {

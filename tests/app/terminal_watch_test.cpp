@@ -62,6 +62,7 @@ TEST_P(ReadingTable, WordCountsOnlyWhereItMayStand) {
     openPort();
     window->lblTerminal.setCaption("before");
     window->pnlReliable.setCaption("Tessivar 1.1");
+    window->tmrBefore.setEnabled(true);  // as while dialling: CONNECT counts only then
     readOnce(r.bytes);
 
     EXPECT_EQ(window->Timer2.enabled(), r.connects);
@@ -159,15 +160,22 @@ TEST_F(TerminalWatchTest, ThirdReadingWithAnIdRequestEndsTheLogin) {
     EXPECT_EQ(rt.boxes()[0].request.title, "Aborting transmission");
 }
 
-TEST_F(TerminalWatchTest, ConnectWhileIdleStartsTheScheduleWithNothingDialled) {
+// An incoming call or line noise while idle: nothing was dialled, so nothing
+// (password, unit, the draft message) goes to whoever is on the line.
+TEST_F(TerminalWatchTest, ConnectWhileIdleStartsNothing) {
     openPort();
-    readOnce("\r\nCONNECT 9600\r\n");
-    ASSERT_TRUE(window->Timer2.enabled());
-    ASSERT_TRUE(runUntil([&] { return idle(); }, 40000));
-    run(300);
-    // No ID request came, so the schedule stopped at the unit number.
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Paging Company did not send ID request"});
-    EXPECT_FALSE(window->MSComm1.portOpen());
+    choosePerson("Ana");
+    typeMessage("Private draft");
+    const std::size_t before = peer->received().size();
+    peer->connectUnsolicited();
+    readOnce("");
+    EXPECT_FALSE(window->Timer2.enabled());
+    run(30000);
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(peer->received().substr(before), "");
+    EXPECT_TRUE(rt.boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "logfile.dat"));
+    EXPECT_TRUE(window->MSComm1.portOpen());
 }
 
 // Random readings: NUL, eighth-bit bytes, line breaks and pieces of the

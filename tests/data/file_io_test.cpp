@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,6 +103,56 @@ TEST(ReplaceFileAtomically, AMissingFolderIsAClearFailure) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.description(), "Cannot write modem.cfg: No such file or directory");
     }
+}
+
+}  // namespace
+}  // namespace tv::data
+
+namespace tv::data {
+namespace {
+
+// A data file that is a FIFO (or any other non-regular file) is refused at
+// once with its reason; nothing waits for a writer or a reader that never
+// comes. alarm() ends the test program if anything blocks.
+TEST(DataFiles, AFifoIsRefusedWithoutWaiting) {
+    test::TempDir dir;
+    for (const char* name : {"modem.cfg", "lang.dat", "tessivar.ini", "logfile.dat"})
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0) << name;
+    ::alarm(20);
+    for (const char* name : {"modem.cfg", "lang.dat", "tessivar.ini"}) {
+        try {
+            readFilePrefix(dir / name, 4096);
+            ADD_FAILURE() << name << " was read";
+        } catch (const Failure& f) {
+            EXPECT_NE(f.description().find("not a regular file"), std::string::npos) << f.description();
+        }
+    }
+    try {
+        appendToFile(dir / "logfile.dat", "line\r\n");
+        ADD_FAILURE() << "appended to a FIFO";
+    } catch (const Failure& f) {
+        EXPECT_NE(f.description().find("not a regular file"), std::string::npos) << f.description();
+    }
+    ::alarm(0);
+}
+
+// A replacement cut short (the program killed between writing its temporary
+// file and renaming it) leaves the temporary behind; the next write of that
+// file removes it. A temporary of a writer that still runs stays.
+TEST(ReplaceFileAtomically, TemporariesOfAnInterruptedWriteAreCleanedUp) {
+    test::TempDir dir;
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    dir.write(".modem.cfg.tmp." + std::to_string(gone) + ".0", "half");
+    dir.write(".modem.cfg.tmp.1.3", "init runs");
+    dir.write(".lang.dat.tmp." + std::to_string(gone) + ".0", "another file's");
+    replaceFileAtomically(dir / "modem.cfg", "new");
+    EXPECT_EQ(folderNames(dir), (std::vector<std::string>{".lang.dat.tmp." + std::to_string(gone) + ".0",
+                                                           ".modem.cfg.tmp.1.3", "modem.cfg"}));
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ TEST(NumericValue, LeadingDecimalNumberAfterBlanks) {
     } cases[] = {
         {"45", 45},          {"4a", 4},           {"", 0},
         {"  ", 0},           {std::nullopt, 0},   {"  30", 30},
-        {"ab", 0},           {"-5", -5},          {"+7", 7},
+        {"ab", 0},           {"-5", 0},           {"+7", 0},
         {"-", 0},            {"- 5", 0},          {"0x1F", 0},
         {"\t5", 0},          {"007", 7},          {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999999999999", INT_MIN},
+        {"2147483648", INT_MAX}, {"-2147483648", 0}, {"-99999999999999999999", 0},
         {"999999999999999999999999999999", INT_MAX},
     };
     for (const auto& c : cases) EXPECT_EQ(numericValue(c.in), c.out) << c.in.value_or("<unset>");
@@ -46,7 +46,10 @@ TEST(NumericValue, LeadingDecimalNumberAfterBlanks) {
 TEST(DerivedValues, FollowTheItemsOrKeepThePreviousValue) {
     EXPECT_EQ(dialCommand("TONE", ""), "ATDT");
     EXPECT_EQ(dialCommand("PULSE", "ATDT"), "ATDP");
-    EXPECT_EQ(dialCommand("tone", "ATDP"), "ATDP");
+    // A dial mode in other letters still dials.
+    EXPECT_EQ(dialCommand("tone", "ATDP"), "ATDT");
+    EXPECT_EQ(dialCommand("Pulse", "ATDT"), "ATDP");
+    EXPECT_EQ(dialCommand("TOUCH", "ATDP"), "ATDP");
     EXPECT_EQ(dialCommand(std::nullopt, ""), "");
 
     EXPECT_EQ(initString("ATZ"), "ATZ");

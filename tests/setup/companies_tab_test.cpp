@@ -90,6 +90,19 @@ TEST_F(CompaniesTab, BrowsingAnEmptyTableDoesNothing) {
 
 // ---- new, edit, cancel, save -----------------------------------------------------
 
+TEST_F(CompaniesTab, SaveWithoutAnOpenDatabaseSaysSo) {
+    auto& w = open();
+    w.cmdNewP.click();
+    typeEntry("Gamma", "5550001", "PW");
+    const auto kept = shared.gdbMain;
+    shared.gdbMain.reset();
+    w.cmdSaveP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "The database quenlo1.mdb is not open.");
+    shared.gdbMain = kept;
+    EXPECT_TRUE(companies().empty());
+}
+
 TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
     addCompanies({"Alpha", "Beta"});
     auto& w = open();

@@ -12,8 +12,23 @@
 namespace tv::test {
 namespace {
 
-using ModemTab = SetupFixture;
 constexpr const char* kDesignLine = "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"45\",\"\"\r\n";
+constexpr const char* kCom4Line = "\"4\",\"9600\",\"ATZ\",\"TONE\",\"1\",\"True\",\"45\",\"\"\r\n";
+
+class ModemTab : public SetupFixture {
+protected:
+    // Com 4 at 9600 with XOn/XOff typed into the tab of a window loaded
+    // while the port is open on Com 1.
+    setup::SetupWindow& typeCom4OverAnOpenCom1() {
+        main->MSComm1.setCommPort(1);
+        main->MSComm1.setPortOpen(true);
+        auto& w = loadWindow();
+        w.Combo1.setText("Com 4");
+        w.Combo2.setText(" 9600 ");
+        w.Combo4.setText("XOn/XOff");
+        return w;
+    }
+};
 
 TEST_F(ModemTab, DesignValuesApplied) {
     auto& w = loadWindow();
@@ -41,14 +56,32 @@ TEST_F(ModemTab, DesignValuesApplied) {
     EXPECT_EQ(w.txtTimeOut.text(), "45");
 }
 
+// Apply during a call saves the settings but leaves the call's port alone;
+// they reach the port once the call has ended.
+TEST_F(ModemTab, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
+    auto& port = main->MSComm1;
+    auto& w = typeCom4OverAnOpenCom1();
+    main->tmrBefore.setEnabled(true);  // dialling
+
+    w.ApplyModemSettings();
+
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Modem configuration has been saved"});
+    EXPECT_EQ(modemCfg(), kCom4Line);
+    EXPECT_TRUE(port.portOpen());
+    EXPECT_TRUE(port.dtr());
+    EXPECT_EQ(port.commPort(), 1);
+    EXPECT_EQ(port.settings(), "19200,e,7,1");
+
+    main->HangUp();
+    EXPECT_FALSE(port.portOpen());
+    EXPECT_EQ(port.commPort(), 4);
+    EXPECT_EQ(port.settings(), "9600,e,7,1");
+    EXPECT_EQ(port.handshaking(), serial::kXonXoff);
+}
+
 TEST_F(ModemTab, AnOpenPortIsClosedAndOpenedAgainWithTheNewSettings) {
     auto& port = main->MSComm1;
-    port.setCommPort(1);
-    port.setPortOpen(true);
-    auto& w = loadWindow();
-    w.Combo1.setText("Com 4");
-    w.Combo2.setText(" 9600 ");
-    w.Combo4.setText("XOn/XOff");
+    auto& w = typeCom4OverAnOpenCom1();
 
     w.ApplyModemSettings();
 
@@ -57,7 +90,7 @@ TEST_F(ModemTab, AnOpenPortIsClosedAndOpenedAgainWithTheNewSettings) {
     EXPECT_EQ(port.commPort(), 4);
     EXPECT_EQ(port.settings(), "9600,e,7,1");
     EXPECT_EQ(port.handshaking(), serial::kXonXoff);
-    EXPECT_EQ(modemCfg(), "\"4\",\"9600\",\"ATZ\",\"TONE\",\"1\",\"True\",\"45\",\"\"\r\n");
+    EXPECT_EQ(modemCfg(), kCom4Line);
 }
 
 struct TypedCase {
@@ -102,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"TimeOutLetters", [](auto& w) { w.txtTimeOut.setText("ab"); },
                   "\"2\",\"19200\",\"ATZ\",\"TONE\",\"2\",\"True\",\"ab\",\"\"\r\n", "ATDT", 2, "ab"},
         TypedCase{"DialModeInLowerCase", [](auto& w) { w.Combo3.setText(" tone "); },
-                  "\"2\",\"19200\",\"ATZ\",\"tone\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDP", 2, "45"},
+                  "\"2\",\"19200\",\"ATZ\",\"tone\",\"2\",\"True\",\"45\",\"\"\r\n", "ATDT", 2, "45"},
         TypedCase{"PulseAndTrimmedInit",
                   [](auto& w) {
                       w.Combo3.setText("PULSE");

@@ -139,6 +139,20 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
     }
 }
 
+// The database went away after the window loaded (a failed reopening):
+// Save says so and ends, nothing is written.
+TEST_F(PersonsTab, SaveWithoutAnOpenDatabaseSaysSo) {
+    open();
+    typeNewPerson("Dora", "77", "Metro");
+    const auto kept = shared.gdbMain;
+    shared.gdbMain.reset();
+    window->cmdSave.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "The database quenlo1.mdb is not open.");
+    shared.gdbMain = kept;
+    EXPECT_TRUE(persons().empty());
+}
+
 TEST_F(PersonsTab, OneTabsEntryLeavesTheOtherTabWorking) {
     addPersons({"Ana", "Bruno"});
     auto& w = open();

@@ -30,6 +30,17 @@ std::vector<std::string> ModemPeer::onlineLines() const {
 
 void ModemPeer::inject(const std::string& bytes) { writeAll(bytes); }
 
+void ModemPeer::noCarrier() {
+    hangUp();
+    writeAll("\r\nNO CARRIER\r\n");
+}
+
+void ModemPeer::connectUnsolicited() {
+    mode_ = Mode::Online;
+    term_ = Term::Asleep;
+    writeAll("\r\nRING\r\n\r\nCONNECT 2400\r\n");
+}
+
 void ModemPeer::writeAll(const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -54,6 +54,15 @@ public:
 
     // Sends bytes to the program at once (garbage, a second CONNECT ...).
     void inject(const std::string& bytes);
+    // Flow control from the far end: XOFF stops the program's output (when
+    // it runs XOn/XOff handshaking), XON lets it go on.
+    void xoff() { inject("\x13"); }
+    void xon() { inject("\x11"); }
+    // The carrier drops: the modem says NO CARRIER and is back in command mode.
+    void noCarrier();
+    // A call comes in (auto-answer) and the modem reports CONNECT although
+    // nothing was dialled; the terminal behind it is on the line.
+    void connectUnsolicited();
     void setScript(const PeerScript& s) { script_ = s; }
 
 private:

@@ -44,6 +44,8 @@ public:
 
     // The slave's current line settings.
     termios slaveTermios() const;
+    // The helper's own slave descriptor, to query the line with.
+    int slaveFd() const { return slave_; }
 
     // Closes the master: the program's side hangs up (reads end, writes fail
     // with EIO).

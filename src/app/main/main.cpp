@@ -7,7 +7,10 @@
 #include "data/shared_state.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "data/instance_lock.h"
+#include "data/program_folder.h"
 #include "platform/qt/qt_runtime.h"
+#include "platform/qt/termination_signals.h"
 #include "platform/sound/fluidsynth_player.h"
 #include "platform/sys/linux_platform.h"
 #include "resources/pictures/pictures.h"
@@ -26,6 +29,15 @@ int main(int argc, char** argv) {
     // The runtime outlives every form: a form tells it when it goes.
     tv::qt::QtRuntime runtime;
     runtime.setPictureProvider(tv::res::paintPicture);
+
+    // A second copy in this folder would empty the running copy's queue.
+    const auto instance = tv::data::InstanceLock::acquire(tv::data::programFolder());
+    if (!instance) {
+        runtime.messageBox({"Tessivar is already running from this folder. Use the window that is open, or close it "
+                            "before starting Tessivar again.",
+                            "Tessivar v1.1", tv::forms::BoxIcon::Exclamation, tv::forms::BoxButtons::Ok, 0});
+        return 1;
+    }
 
     tv::data::SharedState shared;
     tv::setup::SetupState setupState;
@@ -51,6 +63,10 @@ int main(int argc, char** argv) {
     };
     mainWindow.setWindowOpeners(openers);
     mainWindow.setInterfaceServices(&services);
+
+    // A logout or kill ends the program through the clean-up below, so the
+    // line is hung up and the port's lock file removed.
+    tv::qt::TerminationSignals terminationSignals([&](int) { mainWindow.EndOnSignal(); });
 
     tv::app::DisplayCheck displayCheck(runtime, [&] { mainWindow.show(); });
     displayCheck.show();

@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,9 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file) {
     } else if (errno != EEXIST) {
         throw Failure(kCannotOpenFile, "The database cannot open the file '" + file.string() +
                                            "'. It may be in use, or you may need permission to view its data.");
+    } else if (struct stat st {}; ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A FIFO or a device would hold the engine's first read forever.
+        throw Failure(kCannotOpenFile, "The database cannot open '" + file.string() + "': it is not a regular file.");
     }
     try {
         auto connection = std::make_shared<detail::Connection>(file);

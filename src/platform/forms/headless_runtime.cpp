@@ -27,10 +27,19 @@ std::optional<long long> HeadlessRuntime::nextDue(const Timer& timer) const {
 void HeadlessRuntime::advance(long long ms) {
     if (ms < 0) ms = 0;
     const long long target = clock_.now_ + ms;
+    const auto inHandler = [this](const Timer* t) {
+        return std::find(inHandler_.begin(), inHandler_.end(), t) != inHandler_.end();
+    };
     while (!quit_) {
-        auto next = std::min_element(schedule_.begin(), schedule_.end(), [](const Scheduled& a, const Scheduled& b) {
-            return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-        });
+        // As in Qt, a timer whose handler is still running (inside a box or
+        // a modal window) is not fired again until that handler returns.
+        auto next = schedule_.end();
+        for (auto it = schedule_.begin(); it != schedule_.end(); ++it) {
+            if (inHandler(it->timer)) continue;
+            if (next == schedule_.end() || it->due < next->due ||
+                (it->due == next->due && it->sequence < next->sequence))
+                next = it;
+        }
         if (next == schedule_.end() || next->due > target) break;
         Timer* timer = next->timer;
         // A nested advance may already have moved the clock past this due time.
@@ -39,7 +48,14 @@ void HeadlessRuntime::advance(long long ms) {
         next->sequence = sequence_++;
         // A copy: the handler may replace or destroy the timer's handler.
         auto handler = timer->onTimer;
-        if (handler) handler();
+        if (!handler) continue;
+        inHandler_.push_back(timer);
+        handler();
+        std::erase(inHandler_, timer);
+        // Ticks missed while the handler ran are not made up: the timer is
+        // next due one interval from now, as Qt does.
+        for (Scheduled& s : schedule_)
+            if (s.timer == timer && s.due < clock_.now_) s.due = clock_.now_ + timer->interval();
     }
     clock_.now_ = std::max(clock_.now_, target);
 }

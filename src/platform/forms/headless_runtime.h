@@ -61,8 +61,10 @@ public:
     // Moves the clock on by `ms`, firing every timer that falls due on the
     // way, in due order; ties go in the order their due times were set. A timer
     // is due again one interval after it fired. May be called from inside a
-    // timer handler or a box responder: the timers keep firing, the one whose
-    // handler is running included. Does nothing once quit() was called.
+    // timer handler or a box responder: the other timers keep firing, but, as
+    // in Qt, a timer whose handler is still running is not fired again until
+    // it returns (then it is next due one interval later). Does nothing once
+    // quit() was called.
     void advance(long long ms);
     // When `timer` fires next, or nullopt when it is not scheduled.
     std::optional<long long> nextDue(const Timer& timer) const;
@@ -152,6 +154,7 @@ private:
 
     VirtualClock clock_;
     std::vector<Scheduled> schedule_;
+    std::vector<const Timer*> inHandler_;  // timers whose handler is running
     long long sequence_ = 0;
 
     std::function<Answer(const MessageBoxSpec&)> responder_;

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/serial/custom_baud.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +47,7 @@ std::atomic<unsigned> gTempCounter{0};
 // The owner named by a lock file: nullopt when there is no file, 0 when its
 // content is not a process id, -1 when it exists but cannot be read.
 std::optional<long> readLockOwner(const fs::path& lock) {
-    int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         return -1;
@@ -89,9 +92,17 @@ fs::path acquireLock(const fs::path& device, const std::string& name) {
             if (ownerAlive(*owner, lock)) {
                 if (*owner > 0)
                     throw Failure(kPortAlreadyOpen, name + " is in use by process " + std::to_string(*owner));
-                throw Failure(kPortAlreadyOpen, name + " is locked by " + lock.string());
+                throw Failure(kPortAlreadyOpen, name + " is locked by " + lock.string() +
+                                                    ", which this user cannot read. If no other program uses the "
+                                                    "port, ask the system administrator to delete that file.");
             }
-            ::unlink(lock.c_str());  // stale: its owner is gone
+            // Stale: its owner is gone. A lock left by another user may be
+            // beyond our rights to remove; say which file and what to do.
+            if (::unlink(lock.c_str()) != 0 && errno != ENOENT)
+                throw Failure(kPortAlreadyOpen, name + " is locked by the stale lock file " + lock.string() +
+                                                    " of a program that has ended, and this user may not remove "
+                                                    "it (" + std::generic_category().message(errno) +
+                                                    "). Ask the system administrator to delete that file.");
         }
         // Write the whole lock under a private name, then link it into place,
         // so that nobody ever reads a half-written lock.
@@ -149,12 +160,14 @@ std::optional<speed_t> speedFor(int rate) {
 }
 
 std::string supportedRates() {
+    std::vector<int> rates;
+    for (const Baud& b : kBauds)
+        if (b.rate >= 110) rates.push_back(b.rate);  // lower ones are not worth offering in a message
+    for (int r : {14400, 28800, 56000, 128000, 256000})
+        if (detail::customBaudSupported(r)) rates.push_back(r);
+    std::sort(rates.begin(), rates.end());
     std::string list;
-    for (const Baud& b : kBauds) {
-        if (b.rate < 110) continue;  // not worth offering in a message
-        if (!list.empty()) list += ", ";
-        list += std::to_string(b.rate);
-    }
+    for (int r : rates) list += (list.empty() ? "" : ", ") + std::to_string(r);
     return list;
 }
 
@@ -231,6 +244,9 @@ void SerialPort::setSettings(std::string_view s) {
     if (isDigits(fields[0]) && fields[0].size() <= 7) {
         line.baud = std::stoi(std::string(fields[0]));
         speed = speedFor(line.baud);
+        // Rates without a speed constant (14400, 28800, 56000 ...) go
+        // through the system's arbitrary-speed call where it has one.
+        if (!speed && detail::customBaudSupported(line.baud)) speed = B38400;
     }
     if (!speed)
         throw Failure(kInvalidPropertyValue, quoted + "the baud rate must be one of " + supportedRates());
@@ -328,9 +344,22 @@ void SerialPort::setPortOpen(bool open) {
     if (open) {
         if (portOpen()) throw Failure(kPortAlreadyOpen, "Port already open: " + portName());
         this->open();
-    } else {
-        close();
+    } else if (portOpen()) {
+        const std::string name = portName();
+        if (const std::size_t lost = close(); lost > 0)
+            throw Failure(kOutputLost, std::to_string(lost) + " characters of output never left " + name +
+                                           ": the line held them (flow control) and they were dropped when "
+                                           "the port closed");
     }
+}
+
+std::size_t SerialPort::pendingOutput() const {
+    std::size_t n = pending_.size();
+    if (fd_ >= 0 && !isPseudoTerminal(fd_)) {
+        int queued = 0;
+        if (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0) n += static_cast<std::size_t>(queued);
+    }
+    return n;
 }
 
 void SerialPort::open() {
@@ -370,6 +399,13 @@ void SerialPort::open() {
     fd_ = fd;
     device_ = device;
     lockFile_ = lock;
+    // An XOFF of an earlier session leaves the device's output stopped, and
+    // nothing but switching XOn/XOff off restarts it: do so before our own
+    // settings go on.
+    if (termios t{}; ::tcgetattr(fd_, &t) == 0 && (t.c_iflag & IXON) != 0) {
+        t.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        ::tcsetattr(fd_, TCSANOW, &t);
+    }
     try {
         applyLine(line_, handshaking_);
     } catch (...) {
@@ -404,7 +440,10 @@ void SerialPort::applyLine(const LineSettings& line, int handshaking) {
     // "try again" instead of looking like end of file.
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
-    const speed_t speed = *speedFor(line.baud);
+    // A rate without a constant is set last, through the arbitrary-speed call;
+    // until then the line runs at a stand-in rate.
+    const std::optional<speed_t> named = speedFor(line.baud);
+    const speed_t speed = named.value_or(B38400);
     ::cfsetispeed(&t, speed);
     ::cfsetospeed(&t, speed);
 
@@ -432,6 +471,11 @@ void SerialPort::applyLine(const LineSettings& line, int handshaking) {
         got.c_cflag |= CS8;
         if (::tcsetattr(fd_, TCSANOW, &got) != 0) throw Failure(kSetStateFailed, refused + ": " + errnoText(errno));
     }
+    if (!named) {
+        if (const int err = detail::setCustomBaud(fd_, line.baud)) throw Failure(kSetStateFailed, refused + ": " + errnoText(err));
+        if (detail::currentBaud(fd_) != line.baud)
+            throw Failure(kSetStateFailed, refused + ": the baud rate was not taken");
+    }
     stripEighthBit_ = line.dataBits < 8;
 }
 
@@ -447,28 +491,39 @@ void SerialPort::setModemLines() {
         ::ioctl(fd_, TIOCMBIC, &rts);
 }
 
-void SerialPort::close() noexcept {
-    if (fd_ < 0) return;
-    // Hand the line what it takes of our pending output and give the driver a
-    // moment to send its queue, so that a last command (the modem's hang-up)
-    // is not cut off; then drop whatever is left rather than wait on it.
+std::size_t SerialPort::close() noexcept {
+    if (fd_ < 0) return 0;
+    // Give pending output a bounded moment to leave, so that a last command
+    // (the modem's hang-up) is not cut off; a line held by flow control must
+    // not hold the window, so what is left then is dropped and counted.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCloseWaitMs);
+    const auto msLeft = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<long long>(0, left.count()));
+    };
     while (!pending_.empty()) {
         ssize_t n = ::write(fd_, pending_.data(), pending_.size());
-        if (n > 0)
+        if (n > 0) {
             pending_.erase(0, static_cast<size_t>(n));
-        else if (!(n < 0 && errno == EINTR))
-            break;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (!(n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) || msLeft() == 0) break;
+        pollfd p{fd_, POLLOUT, 0};
+        ::poll(&p, 1, std::min(msLeft(), 20));
     }
+    std::size_t lost = pending_.size();
     // On a pseudo-terminal the "queue" is what the far end has not read yet:
-    // closing never waits on it, and flushing it would take the last command
+    // it has left the program, and flushing it would take the last command
     // away from the far end, so it is left alone there.
     if (!isPseudoTerminal(fd_)) {
         int queued = 0;
-        for (int i = 0; i < 20; ++i) {
-            if (::ioctl(fd_, TIOCOUTQ, &queued) != 0 || queued <= 0) break;
-            ::poll(nullptr, 0, 10);
+        while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && msLeft() > 0) ::poll(nullptr, 0, 10);
+        if (queued > 0) {
+            lost += static_cast<std::size_t>(queued);
+            ::tcflush(fd_, TCOFLUSH);
         }
-        if (queued > 0) ::tcflush(fd_, TCOFLUSH);
     }
     ::tcflush(fd_, TCIFLUSH);
     int lines = TIOCM_DTR | TIOCM_RTS;
@@ -482,6 +537,7 @@ void SerialPort::close() noexcept {
     device_.clear();
     pending_.clear();
     received_.clear();
+    return lost;
 }
 
 void SerialPort::lose(int err) {

@@ -39,6 +39,7 @@ enum ErrorNumber : int {
     kDeviceNotOpen = 8012,        // input or output while the port is closed
     kSetStateFailed = 8015,       // the device refused the line settings
     kDeviceLost = 8020,           // the device failed or went away while open
+    kOutputLost = 8021,           // closing found output the line never took
 };
 
 // Handshaking codes.
@@ -53,6 +54,8 @@ class SerialPort {
 public:
     // Characters output() keeps while the line does not take them.
     static constexpr std::size_t kOutputBufferLimit = 64 * 1024;
+    // How long closing waits for pending output to leave.
+    static constexpr int kCloseWaitMs = 500;
 
     // linkFolder: the program's folder, where a link named com<n> may point
     // at the device.
@@ -79,7 +82,9 @@ public:
 
     // Opening raises a failure that names the device and the reason when the
     // device is missing, in use or refuses its settings; the port then stays
-    // closed. Closing an already closed port does nothing.
+    // closed. Closing an already closed port does nothing. Closing gives
+    // pending output up to kCloseWaitMs to leave; what the line still holds
+    // then is dropped and reported by kOutputLost, after the port closed.
     bool portOpen() const { return fd_ >= 0; }
     void setPortOpen(bool open);
 
@@ -102,8 +107,11 @@ public:
     // is closed and kDeviceLost raised). Does nothing while closed.
     void poll();
 
-    // Characters accepted by output() that the line has not taken yet.
-    std::size_t pendingOutput() const { return pending_.size(); }
+    // Characters accepted by output() that have not left yet: those the
+    // program still holds and, on a real serial device, those waiting in the
+    // driver's queue (a pseudo-terminal hands its bytes to the far end at
+    // once). 0 means everything written went out.
+    std::size_t pendingOutput() const;
 
     // The device the current port number resolves to.
     std::filesystem::path devicePath() const;
@@ -129,7 +137,8 @@ private:
 
     std::string portName() const;  // "COM2 (/dev/ttyS1)"
     void open();
-    void close() noexcept;
+    // Returns the number of output characters that never left.
+    std::size_t close() noexcept;
     void applyLine(const LineSettings& line, int handshaking);  // to the open device
     void setModemLines();
     void readAvailable();

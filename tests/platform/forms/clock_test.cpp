@@ -124,7 +124,9 @@ TEST_F(ClockTest, HandlersSwitchTimersOnAndOff) {
     EXPECT_EQ(fired, expected);
 }
 
-TEST_F(ClockTest, TimersKeepFiringUnderAModalBoxOpenedByTheirOwnHandler) {
+// As in Qt: a timer whose handler waits in a box is not fired again until the
+// handler returns; the other timers keep firing under the box.
+TEST_F(ClockTest, ATimerIsNotFiredAgainWhileItsHandlerWaitsInABox) {
     Timer& t = timer("Timer2", 1500, true);
     Timer& other = timer("Timer1", 1000, true);
     (void)other;
@@ -132,7 +134,7 @@ TEST_F(ClockTest, TimersKeepFiringUnderAModalBoxOpenedByTheirOwnHandler) {
     int ticks = 0;
     t.onTimer = [&] {
         fired.emplace_back(rt.clock().nowMs(), "Timer2");
-        if (++ticks <= 2) {  // the 2nd box opens while the 1st is still open
+        if (++ticks <= 2) {  // a second box would open if Timer2 fired under the first
             ++depth;
             rt.messageBox(MessageBoxSpec{"Paging Company did not send ID request", "Aborting transmission",
                                          BoxIcon::Exclamation, BoxButtons::Ok, 0});
@@ -151,14 +153,15 @@ TEST_F(ClockTest, TimersKeepFiringUnderAModalBoxOpenedByTheirOwnHandler) {
     rt.advance(5000);
 
     std::vector<std::pair<long long, std::string>> expected{
-        {1000, "Timer1"}, {1500, "Timer2"},                     // box opens at 1500
-        {2000, "Timer1"}, {3000, "Timer2"}, {3000, "Timer1"},   // under the box, Timer2 again
-        {4000, "Timer1"}, {4500, "Timer2"},                     // box closed at 4500, clock at 4500
-        {5000, "Timer1"}};
+        {1000, "Timer1"}, {1500, "Timer2"},                    // box opens at 1500
+        {2000, "Timer1"}, {3000, "Timer1"}, {4000, "Timer1"},  // under the box: Timer1 only
+        {5000, "Timer1"}};                                     // box closed at 4500
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(rt.boxes().size(), 2u);
+    EXPECT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.clock().nowMs(), 5000);
+    // Missed ticks are not made up: next due one interval after the box closed.
+    EXPECT_EQ(rt.nextDue(t), 6000);
 }
 
 TEST(VirtualClock, WallClockMovesWithVirtualTimeAcrossMidnightAndMonths) {

@@ -16,11 +16,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "platform/forms/form.h"
 #include "platform/qt/qt_runtime.h"
 #include "support/qt_app.h"
+#include "platform/qt/termination_signals.h"
+
+#include <csignal>
 
 using namespace tv::forms;
 using tv::qt::QtRuntime;
@@ -115,6 +119,65 @@ TEST_F(QtRuntimeTest, ATimerFiresOnQTimerAndAMessageBoxIsAnsweredByItsDefaultBut
     EXPECT_NE(seen, nullptr);
     EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(a, Answer::No);
+}
+
+// The behaviour the headless runtime copies: while a timer's handler waits in
+// a box, that timer does not fire again; other timers go on firing.
+TEST_F(QtRuntimeTest, ATimerDoesNotFireAgainWhileItsHandlerWaitsInABox) {
+    Form form(rt, "frmQuenlo");
+    Timer& schedule = form.addTimer("Timer2", 10, true);
+    Timer& poll = form.addTimer("Timer1", 10, true);
+    int entered = 0;
+    int depth = 0;
+    int deepest = 0;
+    int pollsUnderBox = 0;
+    bool inBox = false;
+    schedule.onTimer = [&] {
+        ++entered;
+        deepest = std::max(deepest, ++depth);
+        if (entered == 1) {
+            inBox = true;
+            rt.messageBox(MessageBoxSpec{"Paging Company did not send ID request", "Aborting transmission",
+                                         BoxIcon::Exclamation, BoxButtons::Ok, 0});
+            inBox = false;
+        }
+        --depth;
+    };
+    poll.onTimer = [&] {
+        if (inBox) ++pollsUnderBox;
+    };
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        // Close the box once the other timer has fired under it many times.
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && pollsUnderBox >= 10)
+            box->defaultButton()->click();
+    });
+    closer.start();
+    form.show();
+    ASSERT_TRUE(processUntil([&] { return entered >= 3; }));
+    closer.stop();
+    schedule.setEnabled(false);
+    poll.setEnabled(false);
+    EXPECT_GE(pollsUnderBox, 10);
+    EXPECT_EQ(deepest, 1);  // never entered again while the box was open
+}
+
+// A termination signal reaches the callback on the event loop's thread; once
+// the handler is gone the signal has its default action again.
+TEST(TerminationSignals, ReachTheCallbackThroughTheEventLoop) {
+    std::vector<int> seen;
+    {
+        tv::qt::TerminationSignals handler([&](int s) { seen.push_back(s); });
+        std::raise(SIGTERM);
+        std::raise(SIGHUP);
+        EXPECT_TRUE(seen.empty());  // nothing ran inside the handler
+        ASSERT_TRUE(processUntil([&] { return seen.size() == 2; }));
+    }
+    EXPECT_EQ(seen, (std::vector<int>{SIGTERM, SIGHUP}));
+    struct sigaction now {};
+    ::sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
 TEST_F(QtRuntimeTest, AModalFormRunsANestedLoopUntilItsOwnButtonUnloadsIt) {

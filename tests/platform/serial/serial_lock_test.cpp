@@ -103,6 +103,34 @@ TEST_F(SerialLockTest, StaleLocksAreRemoved) {
     }
 }
 
+// A stale lock that cannot be removed (left by another user in a folder only
+// they may change; here also a lock name taken by a folder, which not even
+// the superuser can unlink): the refusal names the file and what to do.
+TEST_F(SerialLockTest, AStaleLockThatCannotBeRemovedIsNamed) {
+    auto expectNamed = [&](const Failure& f, const char* what) {
+        EXPECT_EQ(f.number(), kPortAlreadyOpen) << what;
+        EXPECT_NE(f.description().find(lockFile().string()), std::string::npos) << f.description();
+        EXPECT_NE(f.description().find("stale"), std::string::npos) << f.description();
+        EXPECT_NE(f.description().find("system administrator"), std::string::npos) << f.description();
+        EXPECT_FALSE(port.portOpen()) << what;
+    };
+
+    fs::create_directories(lockFile() / "inside");
+    expectNamed(failureOf([&] { port.setPortOpen(true); }), "a folder in the lock's place");
+    fs::remove_all(lockFile());
+
+    if (::geteuid() == 0) return;  // the superuser removes files in any folder
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    locks.write(lockFile().filename().string(), lockText(child));
+    fs::permissions(locks.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const Failure f = failureOf([&] { port.setPortOpen(true); });
+    fs::permissions(locks.path(), fs::perms::owner_all);
+    expectNamed(f, "a read-only lock folder");
+}
+
 TEST_F(SerialLockTest, AnUnusableLockFolderDoesNotStopTheOpen) {
     SerialPort::setLockFolder(dir / "no-such-folder");
     port.setPortOpen(true);

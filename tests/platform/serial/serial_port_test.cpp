@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "platform/serial/custom_baud.h"
 #include "serial_fixture.h"
 
 namespace tv::serial::testing {
@@ -53,7 +55,7 @@ TEST_F(SerialPortTest, SettingsAreValidatedWhenSet) {
         EXPECT_EQ(port.settings(), good);
     }
     port.setSettings("2400,e,7,1");
-    for (const char* bad : {"", "19200", "19200,e,7", "19200,e,7,1,", "abc,e,7,1", "14400,e,7,1", "-9600,e,7,1",
+    for (const char* bad : {"", "19200", "19200,e,7", "19200,e,7,1,", "abc,e,7,1", "0,e,7,1", "-9600,e,7,1",
                             "99999999999,e,7,1", " 19200,e,7,1", "19200,x,7,1", "19200,,7,1", "19200,ee,7,1",
                             "19200,e,4,1", "19200,e,9,1", "19200,e,7,0", "19200,e,7,3", "19200,e,7,1.5",
                             "19200;e;7;1"}) {
@@ -62,6 +64,28 @@ TEST_F(SerialPortTest, SettingsAreValidatedWhenSet) {
         EXPECT_NE(f.description().find(std::string("\"") + bad + "\""), std::string::npos) << f.description();
         EXPECT_EQ(port.settings(), "2400,e,7,1") << bad;
     }
+}
+
+// Rates the old control took that have no termios constant run through the
+// arbitrary-speed call; the device really runs at them.
+TEST_F(SerialPortTest, RatesWithoutASpeedConstantAreSetExactly) {
+    for (int rate : {14400, 28800, 56000, 128000, 256000}) {
+        const std::string settings = std::to_string(rate) + ",e,7,1";
+        ASSERT_NO_THROW(port.setSettings(settings)) << rate;
+        ASSERT_NO_THROW(port.setPortOpen(true)) << rate;
+        EXPECT_EQ(detail::currentBaud(pty.slaveFd()), rate);
+        port.output("AT\r");
+        EXPECT_EQ(pty.readFor(5s, 3), "AT\r") << rate;
+        port.setPortOpen(false);
+    }
+    // Changed while open, as the old control allowed.
+    port.setSettings("19200,e,7,1");
+    port.setPortOpen(true);
+    port.setSettings("57600,e,7,1");
+    port.setSettings("28800,e,7,1");
+    EXPECT_EQ(detail::currentBaud(pty.slaveFd()), 28800);
+    port.setSettings("9600,e,7,1");
+    EXPECT_EQ(detail::currentBaud(pty.slaveFd()), 9600);
 }
 
 TEST_F(SerialPortTest, HandshakingCodesZeroToThreeOnly) {
@@ -255,6 +279,35 @@ TEST_F(SerialPortTest, XoffHoldsOutputOnlyWithSoftwareHandshaking) {
         EXPECT_EQ(pty.readFor(5s, 4), "ATH\r") << code;
         port.setPortOpen(false);
     }
+}
+
+// Closing a port whose output the far end holds back: a bounded wait, then
+// the port is closed and the loss reported, never dropped in silence. Output
+// that the line took after all closes without a word.
+TEST_F(SerialPortTest, ClosingReportsOutputTheLineNeverTook) {
+    port.setHandshaking(kXonXoff);
+    port.setPortOpen(true);
+    pty.write("\x13");
+    ASSERT_TRUE(pty.waitForProgramInput(0, 1s));
+    std::this_thread::sleep_for(50ms);
+    port.input();  // the driver has seen XOFF
+    port.output("ATH+++\r");
+    EXPECT_EQ(port.pendingOutput(), 7u);
+    const auto start = std::chrono::steady_clock::now();
+    Failure f = failureOf([&] { port.setPortOpen(false); });
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(f.number(), kOutputLost);
+    EXPECT_NE(f.description().find("7 characters"), std::string::npos) << f.description();
+    EXPECT_FALSE(port.portOpen());
+    EXPECT_FALSE(port.dtr());
+    EXPECT_GE(waited, std::chrono::milliseconds(SerialPort::kCloseWaitMs - 50));
+    EXPECT_LT(waited, 5s);
+    EXPECT_TRUE(fs::is_empty(locks.path()));
+
+    port.setPortOpen(true);
+    port.output("AT\r");
+    EXPECT_NO_THROW(port.setPortOpen(false));
+    EXPECT_EQ(pty.readFor(5s, 3), "AT\r");
 }
 
 TEST_F(SerialPortTest, MissingDeviceFailsClearlyAndStaysClosed) {
