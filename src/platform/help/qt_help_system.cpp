@@ -122,6 +122,7 @@ struct QtHelpSystem::Impl {
         // A fresh collection for each help file: it only lists that file.
         auto fresh = std::make_unique<QHelpEngine>(dir.filePath(QString("help-%1.qhc").arg(++generation)));
         fresh->setUsesFilterEngine(true);
+        fresh->setReadOnly(false);  // the collection lives in our own temporary folder
         if (!fresh->setupData() || !fresh->registerDocumentation(path) || !fresh->setupData())
             return HelpResult::Unreadable;
         engine = std::move(fresh);
