@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: F1 in the main window opens the help window
+# (on the message box: the page on sending a page); without the help file,
+# F1 shows a box that says so and the program goes on.
+set -euo pipefail
+binary=$1
+helpfile=$2
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
+
+find_window() {  # name pattern, seconds
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program from its own folder and presses F1 on the message box.
+start_and_press_f1() {  # folder
+    "$1/tessivar" >"$1/out.log" 2>&1 &
+    app=$!
+    window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$1/out.log"; exit 1; }
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # The message box lies 48 to 257 pixels across and 96 to 145 down the
+    # client area, under the menu bar.
+    xdotool mousemove $((X + 100)) $((Y + 135)) click 1
+    sleep 0.3
+    xdotool key F1
+}
+
+mkdir "$work/with" "$work/without"
+cp "$binary" "$work/with/tessivar"
+cp "$helpfile" "$work/with/QUENLO.HLP"
+start_and_press_f1 "$work/with"
+find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window"; cat "$work/with/out.log"; exit 1; }
+title=$(xdotool getwindowname "$(find_window '^Tessivar Help - ' 1)")
+echo "F1 opened the help window: $title"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+cp "$binary" "$work/without/tessivar"
+start_and_press_f1 "$work/without"
+find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box for the missing help file"; exit 1; }
+kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
+echo "without the help file, F1 said so in a box"
