@@ -189,6 +189,10 @@ TEST_F(HelpWindowQt, EveryContextHasItsPageInBothLanguages) {
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(1).toStdString(), "Índice");
 
+    // A named help window shows the same page in the help window.
+    access.HelpContextWnd2(230);
+    EXPECT_EQ(page(), "/doc/es/persons.html");
+
     // A macro jumps to a context; an unknown context has no topic.
     access.HelpMacro("JumpContext(10)");
     EXPECT_EQ(page(), "/doc/es/sending.html");
@@ -240,6 +244,12 @@ TEST_F(HelpWindowQt, AMissingOrBrokenHelpFileIsReportedAndNothingIsShown) {
     request.file = (dir / "FOLDER.HLP").string();
     EXPECT_EQ(system.request(request), help::HelpResult::Unreadable);
     EXPECT_EQ(system.window(), nullptr);
+
+    // A '>' in a folder's name is part of the path, not a window's name.
+    std::filesystem::create_directory(dir / "a>b");
+    std::filesystem::copy_file(dir / "QUENLO.HLP", dir / "a>b" / "QUENLO.HLP");
+    request.file = (dir / "a>b" / "QUENLO.HLP").string() + ">HlpWnd03";
+    EXPECT_EQ(system.request(request), help::HelpResult::Done);
 
     // The good file still opens afterwards.
     access.HelpContents();

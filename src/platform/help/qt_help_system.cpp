@@ -368,8 +368,13 @@ HelpResult QtHelpSystem::request(const HelpRequest& request) {
         d.applyPlace();
         return HelpResult::Done;
     }
-    // The help file's path, without the name of a help window after it.
-    const std::string path = request.file.substr(0, request.file.find('>'));
+    // The help file's path, without the name of a help window after it (a
+    // '>' after the last separator; a folder's name may hold one too).
+    std::string path = request.file;
+    if (const auto mark = path.rfind('>'); mark != std::string::npos) {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos || mark > slash) path.erase(mark);
+    }
     if (const HelpResult loaded = d.load(qs(path)); loaded != HelpResult::Done) return loaded;
     d.place = request.window;
     d.ensureWindow(request);
