@@ -231,6 +231,29 @@ TEST_F(HelpWindowQt, KeywordsOpenTheIndexAndTheSearchFindsWords) {
     EXPECT_TRUE(modem);
 }
 
+TEST_F(HelpWindowQt, F1InAModalWindowOpensHelpThatOutlivesIt) {
+    forms::Form dialog(runtime, "frmSetup");
+    bool inspected = false;
+    QTimer::singleShot(100, [&] {
+        EXPECT_TRUE(dialog.keyPress("F1"));
+        QWidget* help = system.window();
+        ASSERT_NE(help, nullptr);
+        // Above the modal window, so the modal window does not block it.
+        EXPECT_EQ(help->parentWidget(), runtime.windowFor(dialog));
+        EXPECT_TRUE(help->isVisible());
+        inspected = true;
+        dialog.hide();
+    });
+    dialog.showModal();
+    ASSERT_TRUE(inspected);
+    QApplication::processEvents();
+    // The help window stays, now beside the main window.
+    ASSERT_NE(system.window(), nullptr);
+    EXPECT_EQ(system.window()->parentWidget(), runtime.windowFor(main));
+    EXPECT_TRUE(system.window()->isVisible());
+    EXPECT_EQ(page(), "/doc/en/contents.html");
+}
+
 TEST_F(HelpWindowQt, AMissingOrBrokenHelpFileIsReportedAndNothingIsShown) {
     help::HelpRequest request;
     request.owner = &main;
