@@ -13,24 +13,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
-
-find_window() {  # name pattern, seconds
-    local i
-    for i in $(seq 1 $(($2 * 10))); do
-        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
 
 # Starts the program from its own folder and presses F1 on the message box.
 start_and_press_f1() {  # folder

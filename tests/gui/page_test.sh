@@ -21,21 +21,12 @@ peer=$!
 for _ in $(seq 1 100); do grep -q '^ready$' "$work/terminal.log" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ready$' "$work/terminal.log" || { echo "FAIL: the fake modem did not start"; cat "$work/terminal.log"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"  # see window_test.sh
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
 
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
-window=""
-for _ in $(seq 1 600); do
-    window=$(xdotool search --onlyvisible --name '^Tessivar$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
+window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
 # Start-up initialises the modem on port 2.
 for _ in $(seq 1 100); do grep -q '^ATZ$' "$work/terminal.log" && break; sleep 0.1; done
 grep -q '^ATZ$' "$work/terminal.log" || { echo "FAIL: no init string at start-up"; exit 1; }

@@ -19,28 +19,13 @@
 #include "platform/qt/widgets.h"
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 
 namespace tv::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "setup_window_qt_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete app_;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication("setup_window_qt_test"));
 
 void addRow(db::Database& database, const std::string& table,
             const std::vector<std::pair<std::string, std::string>>& fields) {

@@ -20,6 +20,7 @@
 #include "platform/help/qt_help_system.h"
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "tools/about_window.h"
 #include "tools/help_access.h"
@@ -27,23 +28,7 @@
 namespace tv::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tools_qt_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete app_;
-    }
-
-private:
-    QApplication* app_ = nullptr;
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtApplication("tools_qt_test"));
 
 // Runs the event loop until `done` holds, at most `ms` milliseconds.
 bool waitFor(const std::function<bool()>& done, int ms = 10000) {

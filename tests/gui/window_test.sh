@@ -15,30 +15,11 @@ trap cleanup EXIT
 # A program folder of its own, so the test's database and lang.dat stay here.
 cp "$binary" "$work/tessivar"
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 1 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work"
 
-# Under AddressSanitizer: the X keyboard library reads its own strings with
-# strndup past their end, a fault of that library, not of ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
-
-find_window() {  # name pattern, seconds
-    local i
-    for i in $(seq 1 $(($2 * 10))); do
-        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
 sleep 1
