@@ -174,6 +174,15 @@ TEST_F(HelpWindowQt, EveryContextHasItsPageInBothLanguages) {
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(1).toStdString(), "Índice");
 
+    // A pop-up topic: a small window of its own with the page.
+    access.HelpPopup(230);
+    QTextBrowser* popup = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "helpPopup" && w->isVisible()) popup = qobject_cast<QTextBrowser*>(w);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->source().path().toStdString(), "/doc/es/persons.html");
+    popup->close();
+
     // A named help window shows the same page in the help window.
     access.HelpContextWnd2(230);
     EXPECT_EQ(page(), "/doc/es/persons.html");

@@ -3,6 +3,7 @@
 #include "platform/help/qt_help_system.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
@@ -85,6 +86,7 @@ struct QtHelpSystem::Impl {
     QDateTime fileModified;
 
     QPointer<QWidget> window;
+    QPointer<HelpBrowser> popup;
     HelpBrowser* browser = nullptr;
     QTabWidget* tabs = nullptr;
     QTreeView* contents = nullptr;
@@ -102,6 +104,7 @@ struct QtHelpSystem::Impl {
 
     void dropWindow() {
         if (watched) watched->removeEventFilter(&watch);
+        delete popup.data();
         delete window.data();
         window = nullptr;
     }
@@ -311,6 +314,22 @@ struct QtHelpSystem::Impl {
         return HelpResult::Done;
     }
 
+    // A topic as a pop-up at the pointer, gone at the next click anywhere.
+    HelpResult showPopup(std::int32_t context) {
+        const QUrl page = pageFor(context);
+        if (page.isEmpty()) return HelpResult::NoTopic;
+        delete popup.data();
+        popup = new HelpBrowser(*engine, window->parentWidget());
+        popup->setWindowFlags(Qt::Popup);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        popup->setObjectName("helpPopup");
+        popup->setSource(page);
+        popup->resize(360, 240);
+        popup->move(QCursor::pos());
+        popup->show();
+        return HelpResult::Done;
+    }
+
     HelpResult showContents() {
         tabs->setCurrentIndex(0);
         const QUrl page("qthelp://" + QHelpEngineCore::namespaceName(file) + "/doc/" + prefix() + "/contents.html");
@@ -360,6 +379,7 @@ QWidget* QtHelpSystem::window() const { return d_->window.data(); }
 HelpResult QtHelpSystem::request(const HelpRequest& request) {
     Impl& d = *d_;
     if (request.command == HelpCommand::Quit) {
+        if (d.popup) d.popup->close();
         if (d.window) d.window->hide();
         return HelpResult::Done;
     }
@@ -380,8 +400,9 @@ HelpResult QtHelpSystem::request(const HelpRequest& request) {
     d.ensureWindow(request);
     switch (request.command) {
         case HelpCommand::Context:
-        case HelpCommand::ContextPopup:
             return d.showContext(request.context);
+        case HelpCommand::ContextPopup:
+            return d.showPopup(request.context);
         case HelpCommand::Contents:
             return d.showContents();
         case HelpCommand::PartialKey:

@@ -3,7 +3,7 @@
 // (made by Qt's help generator from the program's HTML pages), shown in a
 // help window with a page browser and its contents, index and word search.
 // Each context number is a page, one per language, found by the identifier
-// "en-N" or "es-N".
+// "en-N" or "es-N"; a pop-up topic is that page in a small pop-up window.
 #include <memory>
 
 #include "platform/help/help_system.h"
