@@ -213,16 +213,19 @@ TEST_F(HelpWindowQt, KeywordsOpenTheIndexAndTheSearchFindsWords) {
     auto* results = system.window()->findChild<QListWidget*>("helpSearchResults");
     ASSERT_NE(words, nullptr);
     ASSERT_NE(results, nullptr);
-    ASSERT_TRUE(waitFor([&] {
-        words->setText("handshaking");
-        emit words->returnPressed();
-        QApplication::processEvents(QEventLoop::AllEvents, 200);
-        return results->count() > 0;
-    }, 30000));
-    bool modem = false;
-    for (int i = 0; i < results->count(); ++i)
-        modem = modem || results->item(i)->data(Qt::UserRole).toUrl().path().endsWith("modem.html");
-    EXPECT_TRUE(modem);
+    // Asked at once, while the index is still being built: the search runs
+    // once it is, and a second question meanwhile is the one answered.
+    words->setText("queue");
+    emit words->returnPressed();
+    words->setText("handshaking");
+    emit words->returnPressed();
+    const auto found = [&](const char* page) {
+        for (int i = 0; i < results->count(); ++i)
+            if (results->item(i)->data(Qt::UserRole).toUrl().path().endsWith(page)) return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return found("/en/modem.html"); }, 30000));
+    EXPECT_FALSE(found("/en/queue.html"));
 }
 
 TEST_F(HelpWindowQt, F1InAModalWindowOpensHelpThatOutlivesIt) {

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeView>
+#include <utility>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_runtime.h"
@@ -95,7 +96,10 @@ struct QtHelpSystem::Impl {
     QLabel* searchLabel = nullptr;
     QLineEdit* searchEdit = nullptr;
     QPushButton* searchButton = nullptr;
-    QListWidget* results = nullptr;
+    QPointer<QListWidget> results;
+    bool indexing = false;
+    bool searching = false;
+    QString pendingSearch;
     ModalWatch watch;
     QPointer<QWidget> watched;
 
@@ -107,6 +111,7 @@ struct QtHelpSystem::Impl {
         delete popup.data();
         delete window.data();
         window = nullptr;
+        results = nullptr;
     }
 
     HelpResult load(const QString& path) {
@@ -131,7 +136,25 @@ struct QtHelpSystem::Impl {
         engine = std::move(fresh);
         file = path;
         fileModified = info.lastModified();
-        engine->searchEngine()->reindexDocumentation();
+        // The word index is built on a worker thread once the engine is set
+        // up; a search runs only once it is built and no other search runs
+        // (a search in the middle of either finds nothing or worse).
+        QHelpSearchEngine* search = engine->searchEngine();
+        QObject::connect(search, &QHelpSearchEngine::indexingFinished, search, [this] {
+            indexing = false;
+            runPendingSearch();
+        });
+        QObject::connect(search, &QHelpSearchEngine::searchingStarted, search, [this] { searching = true; });
+        QObject::connect(search, &QHelpSearchEngine::searchingFinished, search, [this](int count) {
+            searching = false;
+            if (results) showResults(count);
+            runPendingSearch();
+        });
+        QObject::connect(search, &QHelpSearchEngine::indexingStarted, search, [this] { indexing = true; });
+        // The search engine builds its index once the engine is set up.
+        indexing = true;
+        searching = false;
+        pendingSearch.clear();
         return HelpResult::Done;
     }
 
@@ -195,10 +218,8 @@ struct QtHelpSystem::Impl {
         searchLayout->addWidget(searchLabel);
         searchLayout->addLayout(row);
         searchLayout->addWidget(results);
-        QHelpSearchEngine* search = engine->searchEngine();
         QObject::connect(searchButton, &QPushButton::clicked, window, [this] { runSearch(); });
         QObject::connect(searchEdit, &QLineEdit::returnPressed, window, [this] { runSearch(); });
-        QObject::connect(search, &QHelpSearchEngine::searchingFinished, window, [this](int count) { showResults(count); });
         QObject::connect(results, &QListWidget::itemActivated, window,
                          [this](QListWidgetItem* item) { browser->setSource(item->data(Qt::UserRole).toUrl()); });
         tabs->addTab(searchPage, {});
@@ -285,7 +306,15 @@ struct QtHelpSystem::Impl {
     }
 
     void runSearch() {
-        if (!searchEdit->text().trimmed().isEmpty()) engine->searchEngine()->search(searchEdit->text());
+        if (searchEdit->text().trimmed().isEmpty()) return;
+        pendingSearch = searchEdit->text();
+        runPendingSearch();
+    }
+
+    void runPendingSearch() {
+        if (indexing || searching || pendingSearch.isEmpty()) return;
+        searching = true;
+        engine->searchEngine()->search(std::exchange(pendingSearch, QString()));
     }
 
     void showResults(int count) {
