@@ -26,7 +26,10 @@ AboutWindow::AboutWindow(forms::Runtime& runtime, data::SharedState& shared)
     setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
-    setPlace({0, 0, 4800, 2670});
+    // The design caption, replaced at load. 4800 by 2670 twips is the space
+    // inside the frame: the web-site line lies at its bottom (2400 to 2655).
+    setCaption(res::pick(res::about::Caption, "ENGLISH"));
+    setClientSize(4800, 2670);
 
     Label1.setAlignment(forms::Alignment::Centre);
     Label1.setFont("MS Sans Serif", 13.5);

@@ -2,6 +2,7 @@
 // the credits window's scroll, wrap and restart click.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/forms/headless_runtime.h"
@@ -34,7 +35,11 @@ TEST_F(AboutTest, CaptionFollowsTheLanguageOtherTextsDoNot) {
         EXPECT_FALSE(about->minButton());
         EXPECT_FALSE(about->maxButton());
         EXPECT_EQ(about->borderStyle(), forms::BorderStyle::FixedSingle);
-        EXPECT_EQ(about->place(), (forms::Rect{6000 - 2400, 4500 - 1335, 4800, 2670}));
+        EXPECT_EQ(about->clientSize(), (forms::Size{4800, 2670}));
+        const forms::Rect place = about->place();
+        // Centred, halves to the even twip.
+        EXPECT_EQ(place.left, std::nearbyint((12000 - place.width) / 2.0));
+        EXPECT_EQ(place.top, std::nearbyint((9000 - place.height) / 2.0));
     }
 }
 

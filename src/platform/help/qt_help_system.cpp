@@ -88,6 +88,7 @@ struct QtHelpSystem::Impl {
 
     QPointer<QWidget> window;
     QPointer<HelpBrowser> popup;
+    QSplitter* splitter = nullptr;
     HelpBrowser* browser = nullptr;
     QTabWidget* tabs = nullptr;
     QTreeView* contents = nullptr;
@@ -103,7 +104,9 @@ struct QtHelpSystem::Impl {
     ModalWatch watch;
     QPointer<QWidget> watched;
 
-    HelpWinInfo place;
+    // Until the program places it, the help window takes three quarters of
+    // the screen's width and most of its height, centred.
+    HelpWinInfo place{26, 128, 64, 768, 896, 0, std::string(2, '\0')};
     std::string language = "ENGLISH";
 
     void dropWindow() {
@@ -176,7 +179,9 @@ struct QtHelpSystem::Impl {
         tabs = new QTabWidget(split);
         browser = new HelpBrowser(*engine, split);
         browser->setObjectName("helpBrowser");
+        split->setStretchFactor(0, 1);
         split->setStretchFactor(1, 3);
+        splitter = split;
 
         contents = new QTreeView;
         contents->setObjectName("helpContents");
@@ -333,6 +338,8 @@ struct QtHelpSystem::Impl {
         const int w = std::max(200, s.width() * place.dx / 1024);
         const int h = std::max(150, s.height() * place.dy / 1024);
         window->setGeometry(s.x() + s.width() * place.x / 1024, s.y() + s.height() * place.y / 1024, w, h);
+        // Two fifths for the contents, index and search; the rest for the page.
+        splitter->setSizes({w * 2 / 5, w - w * 2 / 5});
     }
 
     HelpResult showContext(std::int32_t context) {
@@ -425,7 +432,6 @@ HelpResult QtHelpSystem::request(const HelpRequest& request) {
         if (slash == std::string::npos || mark > slash) path.erase(mark);
     }
     if (const HelpResult loaded = d.load(qs(path)); loaded != HelpResult::Done) return loaded;
-    d.place = request.window;
     d.ensureWindow(request);
     switch (request.command) {
         case HelpCommand::Context:
