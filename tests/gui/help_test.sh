@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: F1 in the main window opens the help window
-# (on the message box: the page on sending a page); without the help file,
-# F1 shows a box that says so and the program goes on.
+# (on the message box: the page on sending a page), and the Help menu opens
+# About and the credits; without the help file, F1 shows a box that says so
+# and the program goes on.
 set -euo pipefail
 binary=$1
 helpfile=$2
@@ -37,6 +38,15 @@ start_and_press_f1 "$work/with"
 find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window"; cat "$work/with/out.log"; exit 1; }
 title=$(xdotool getwindowname "$(find_window '^Tessivar Help - ' 1)")
 echo "F1 opened the help window: $title"
+
+# The Help menu opens About (modeless) and the credits (modal).
+xdotool windowfocus "$window"; sleep 0.3
+xdotool key alt+h; sleep 0.4; xdotool key a
+find_window '^About$' 10 >/dev/null || { echo "FAIL: Help > About opened no About window"; exit 1; }
+xdotool windowfocus "$window"; sleep 0.3
+xdotool key alt+h; sleep 0.4; xdotool key r
+find_window '^Credits$' 10 >/dev/null || { echo "FAIL: Help > Credits opened no credits window"; exit 1; }
+echo "Help > About and Help > Credits opened their windows"
 kill "$app"; wait "$app" 2>/dev/null || true
 
 cp "$binary" "$work/without/tessivar"

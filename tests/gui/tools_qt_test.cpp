@@ -89,6 +89,11 @@ TEST_F(ToolsQt, CreditsScrollOnTheRealTimerAndAClickRestartsThem) {
         EXPECT_EQ(window->windowTitle().toStdString(), "Credits");
         // The panel has risen from its design place.
         EXPECT_LT(w->panelTop(), 103);
+        // The scrolling area is white over the window's blue.
+        QWidget* area = runtime.widgetFor(w->Picture1);
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->autoFillBackground());
+        EXPECT_EQ(area->palette().color(QPalette::Window), QColor(255, 255, 255));
         QWidget* panel = runtime.widgetFor(w->p1);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->y(), static_cast<int>(w->panelTop()));
