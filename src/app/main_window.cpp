@@ -172,9 +172,11 @@ MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
     Image12.setStretch(true);
     mnuRight.setVisible(false);
 
-    // F1 on the message box and the buttons opens help at context 10.
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &txtMessage, &SSCommand2, &SSCommand3, &SSCommand7, &SSCommand8, &SSCommand9, &SSCommand11, &SSCommand6})
+    // F1 on the message box and the Send, Cancel, Initialise and Clear
+    // buttons opens help at context 10 (sending a page); no other control
+    // carries a context.
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&txtMessage, &SSCommand1, &SSCommand2, &SSCommand3, &SSCommand6})
         c->setHelpContext(10);
 
     wireEvents();

@@ -446,5 +446,40 @@ inline constexpr std::string_view NoDiskLoaded = "No disk loaded";
 inline constexpr std::string_view DidNotAnswer = "Did not answer";
 inline constexpr std::string_view Dash = "-";
 }  // namespace system_info
+// The program's version data: the product's name and the maker's legal
+// notice, as the main window's caption and copyright line show them.
+namespace version_info {
+inline constexpr std::string_view kProductName = "Tessivar";
+inline constexpr std::string_view kLegalCopyright = "Copyright (c) 1997 Orvik Software";
+}  // namespace version_info
+
+namespace help {
+inline constexpr Bilingual Title{"Tessivar Help", "Ayuda de Tessivar"};
+inline constexpr Bilingual Missing{"The help file cannot be shown: there is no file\n",
+                                   "No se puede mostrar la ayuda: no existe el archivo\n"};
+inline constexpr Bilingual Unreadable{"The help file cannot be shown: it cannot be read or is not a help file\n",
+                                      "No se puede mostrar la ayuda: el archivo no se puede leer o no es de ayuda\n"};
+inline constexpr Bilingual NoTopic{"The help file has no topic for this context: ",
+                                   "El archivo de ayuda no tiene un tema para este contexto: "};
+// The help window's tabs.
+inline constexpr Bilingual Contents{"Contents", "Contenido"};
+inline constexpr Bilingual Index{"Index", "Índice"};
+inline constexpr Bilingual Search{"Search", "Buscar"};
+inline constexpr Bilingual LookFor{"Type a word:", "Escriba una palabra:"};
+inline constexpr Bilingual SearchButton{"&Search", "&Buscar"};
+}  // namespace help
+
+namespace about {
+inline constexpr Bilingual Caption{"About", "Acerca"};
+inline constexpr std::string_view Ok = "&Ok";
+inline constexpr std::string_view WebSite = "Visit us at www.orvik-software.example";
+}  // namespace about
+
+namespace credits {
+inline constexpr std::string_view Caption = "Credits";
+inline constexpr std::string_view Thanks =
+    "Thanks to our testers, our translators, the paging companies and every operator who sent a page";
+inline constexpr std::string_view Author = "by Orvik Software";
+}  // namespace credits
 
 }  // namespace tv::res

@@ -1,14 +1,16 @@
 // The tessivar executable: the Qt runtime, the display check, and the main
 // window with the services and windows it opens.
 #include <QApplication>
+#include <memory>
 
 #include "app/display_check.h"
 #include "app/main_window.h"
+#include "data/instance_lock.h"
+#include "data/program_folder.h"
 #include "data/shared_state.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "data/instance_lock.h"
-#include "data/program_folder.h"
+#include "platform/help/qt_help_system.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/sound/fluidsynth_player.h"
@@ -16,6 +18,8 @@
 #include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
 #include "sysinfo/system_info_window.h"
+#include "tools/about_window.h"
+#include "tools/help_access.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
 #include "tools/tool_services.h"
@@ -49,6 +53,10 @@ int main(int argc, char** argv) {
     services.tips = &tooltips;
     tv::tools::WindowEffects effects;
     services.effects = &effects;
+    tv::help::QtHelpSystem helpSystem(runtime);
+    tv::tools::HelpAccess helpAccess(shared, helpSystem);
+    services.help = &helpAccess;
+    std::unique_ptr<tv::tools::AboutWindow> about;
     tv::app::MainWindow mainWindow(runtime, shared);
     tv::tools::LogViewer logViewer(runtime, shared);
     mainWindow.setSetupOpener([&](int tab) {
@@ -61,6 +69,8 @@ int main(int argc, char** argv) {
     openers.systemInfo = [&runtime, machine = std::make_shared<const tv::sys::LinuxPlatform>()] {
         tv::sysinfo::openSystemInfo(runtime, machine);
     };
+    openers.about = [&] { tv::tools::openAbout(runtime, shared, about); };
+    openers.credits = [&] { tv::tools::openCredits(runtime); };
     mainWindow.setWindowOpeners(openers);
     mainWindow.setInterfaceServices(&services);
 

@@ -621,7 +621,8 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
                     pal.setColor(role, qc(*look.backColor));
             w->setPalette(pal);
-            if (control.kind() == f::ControlKind::Label)
+            // Labels and picture boxes paint a back colour they are given.
+            if (control.kind() == f::ControlKind::Label || control.kind() == f::ControlKind::Picture)
                 w->setAutoFillBackground(look.backColor.has_value() && !look.transparent);
             w->setFont(fontFor(qs(look.fontName), look.fontSize, look.bold));
             if (auto* label = dynamic_cast<QLabel*>(w)) {

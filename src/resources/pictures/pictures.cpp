@@ -1,5 +1,8 @@
 #include "resources/pictures/pictures.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -246,9 +249,31 @@ QPixmap leaf() {
     return p;
 }
 
+// The credits icon: a pager with a star over it, 32 by 32 pixels.
+QPixmap creditsIcon() {
+    QPixmap p = blank(32, 32);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(QColor(40, 40, 48));
+    g.drawRoundedRect(QRectF(4.5, 12.5, 24, 17), 3, 3);
+    g.setBrush(QColor(150, 200, 150));
+    g.drawRect(QRectF(8.5, 15.5, 16, 6));
+    g.setBrush(QColor(255, 210, 0));
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 == 0) ? 7.0 : 3.0;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        star << QPointF(16 + r * std::cos(a), 7 + r * std::sin(a));
+    }
+    g.drawPolygon(star);
+    return p;
+}
+
 }  // namespace
 
 QPixmap paintPicture(const std::string& key) {
+    if (key == "credits_icon") return creditsIcon();
     if (key == "background") return background();
     if (key == "logo") return logo();
     if (key == "decoration") return decoration(px(225), px(210));

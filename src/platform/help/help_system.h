@@ -1,0 +1,63 @@
+#pragma once
+// The help system as the program sees it: one entry point that takes a
+// request (what to show, in which help file, for which owner window) and
+// shows it. The program's help module builds the requests; the Qt Help
+// window answers them in the real program, a recording fake in the tests.
+#include <cstdint>
+#include <string>
+
+namespace tv::forms {
+class Form;
+}
+
+namespace tv::help {
+
+enum class HelpCommand {
+    Quit,          // close the help window
+    Context,       // the topic of a context number
+    ContextPopup,  // the topic of a context number, as a pop-up
+    Contents,      // the contents
+    PartialKey,    // the keyword search, filled with a key (may be empty)
+    Command,       // a help macro
+    SetWinPos,     // the help window's place and size
+};
+
+// The help window's place and size, in 1024ths of the screen's width and
+// height (x, dx) and (y, dy).
+struct HelpWinInfo {
+    int wStructSize = 26;
+    std::int16_t x = 256;
+    std::int16_t y = 256;
+    std::int16_t dx = 512;
+    std::int16_t dy = 512;
+    std::int16_t wMax = 0;
+    std::string rgchMember = std::string(2, '\0');
+    friend bool operator==(const HelpWinInfo&, const HelpWinInfo&) = default;
+};
+
+struct HelpRequest {
+    forms::Form* owner = nullptr;
+    // The help file's path, with ">window" after it for a named help window.
+    std::string file;
+    HelpCommand command = HelpCommand::Contents;
+    std::int32_t context = 0;  // Context, ContextPopup
+    std::string text;          // PartialKey: the key; Command: the macro
+    HelpWinInfo window;        // SetWinPos
+    // The interface language word: the help file holds both languages.
+    std::string language = "ENGLISH";
+};
+
+enum class HelpResult {
+    Done,
+    Missing,     // no help file at that path
+    Unreadable,  // a file that cannot be read or is no help file
+    NoTopic,     // the help file has no topic for that context
+};
+
+class HelpSystem {
+public:
+    virtual ~HelpSystem() = default;
+    virtual HelpResult request(const HelpRequest& request) = 0;
+};
+
+}  // namespace tv::help

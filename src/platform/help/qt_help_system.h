@@ -1,0 +1,36 @@
+#pragma once
+// The help system on Qt Help: the help file is a compressed Qt help file
+// (made by Qt's help generator from the program's HTML pages), shown in a
+// help window with a page browser and its contents, index and word search.
+// Each context number is a page, one per language, found by the identifier
+// "en-N" or "es-N"; a pop-up topic is that page in a small pop-up window.
+#include <memory>
+
+#include "platform/help/help_system.h"
+
+class QWidget;
+
+namespace tv::qt {
+class QtRuntime;
+}
+
+namespace tv::help {
+
+class QtHelpSystem : public HelpSystem {
+public:
+    explicit QtHelpSystem(qt::QtRuntime& runtime);
+    ~QtHelpSystem() override;
+
+    HelpResult request(const HelpRequest& request) override;
+
+    // The help window while it exists (nullptr before the first request that
+    // shows something).
+    QWidget* window() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace tv::help
