@@ -1,0 +1,31 @@
+#pragma once
+// The database the scale benchmarks run on: 100,000 persons, 1,000 paging
+// companies and 500 groups of 50 members, built once per process in a
+// temporary program folder; and an empty one beside it for comparison.
+#include <filesystem>
+#include <string>
+
+namespace tv::bench {
+
+constexpr int kPersons = 100000;
+constexpr int kCompanies = 1000;
+constexpr int kGroups = 500;
+constexpr int kMembers = 50;
+constexpr int kTreeItems = kGroups * (1 + 3 * kMembers);
+
+std::string companyName(int c);
+std::string modemNumber(int c);
+// Person p works for company p % kCompanies; names come in numeric order,
+// which is not the lists' alphabetical order.
+std::string personName(int p);
+// The group table of group g (it holds the persons g + m * kCompanies).
+std::string groupTable(int g);
+
+// Program folders holding quenlo1.mdb (no modem.cfg, no lang.dat).
+const std::filesystem::path& bigProgramFolder();
+const std::filesystem::path& emptyProgramFolder();
+
+// Resident memory of this process in KiB (VmRSS), 0 when unknown.
+long residentKiB();
+
+}  // namespace tv::bench
