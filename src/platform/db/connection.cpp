@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 
@@ -21,6 +22,10 @@ int collate(void*, int na, const void* a, int nb, const void* b) {
     return compareText(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
                        std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
 }
+
+std::atomic<std::uint64_t> generation{0};
+
+void noteWrite() noexcept { generation.fetch_add(1, std::memory_order_relaxed); }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -69,9 +74,13 @@ Connection::Connection(const std::filesystem::path& file) try
 
 Connection::~Connection() { rollbackAll(); }
 
+std::uint64_t writeGeneration() noexcept { return generation.load(std::memory_order_relaxed); }
+
 StatementUse Connection::prepare(const std::string& sql) {
     try {
         auto found = cache_.find(sql);
+        // Every statement of this service that only reads is a SELECT.
+        if (!startsWith(sql, "SELECT ")) noteWrite();
         if (found != cache_.end() && !found->second.busy)
             return StatementUse(*found->second.statement, &found->second.busy, nullptr);
         auto statement = std::make_unique<SQLite::Statement>(db_, sql);
@@ -97,6 +106,7 @@ int Connection::run(const std::string& sql) {
 }
 
 void Connection::runScript(const std::string& sql) {
+    noteWrite();
     try {
         db_.exec(sql);
     } catch (const SQLite::Exception& e) {
@@ -170,6 +180,7 @@ void Connection::rollback() {
 }
 
 void Connection::rollbackAll() noexcept {
+    noteWrite();
     if (depth_ > 0 && !sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("ROLLBACK");
     depth_ = 0;
 }

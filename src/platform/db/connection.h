@@ -75,6 +75,11 @@ private:
     int depth_ = 0;
 };
 
+// Counts every statement that may change a database file, through any
+// connection of this process (writes, table definitions, transaction ends).
+// What was read from a file is still what it holds while this stays the same.
+std::uint64_t writeGeneration() noexcept;
+
 // Quoted identifier: double quotes around, embedded double quotes doubled.
 std::string quoteIdentifier(std::string_view name);
 // Quoted string literal: single quotes around, embedded single quotes doubled.

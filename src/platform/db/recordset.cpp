@@ -1,5 +1,6 @@
 #include "platform/db/recordset.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_set>
 
@@ -11,6 +12,13 @@ namespace tv::db {
 namespace {
 
 using detail::quoteIdentifier;
+
+// Rows read in one statement: enough to make walking a set cheap, few enough
+// that showing one row costs little.
+constexpr std::size_t kReadAhead = 128;
+// How long rows read ahead stand for the file when nothing in this process
+// wrote to it: another program's change is seen after this at the latest.
+constexpr auto kReadTrust = std::chrono::milliseconds(500);
 
 std::uint64_t nextSetId() {
     static std::atomic<std::uint64_t> counter{0};
@@ -27,6 +35,14 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string
       type_(type),
       columns_(std::move(columns)),
       id_(nextSetId()) {
+    readSql_ = "SELECT rowid";
+    for (const auto& col : columns_) readSql_ += ", " + quoteIdentifier(col.name);
+    readSql_ += " FROM " + quotedTable_ + " WHERE rowid IN (";
+    for (std::size_t n = 1; n <= kReadAhead; ++n) {
+        readSql_ += n > 1 ? ", ?" : "?";
+        readSql_ += std::to_string(n);
+    }
+    readSql_ += ")";
     entries_.reserve(rowids.size());
     for (auto id : rowids) entries_.push_back({id, false});
     live_ = entries_.size();
@@ -112,22 +128,54 @@ void Recordset::movePrevious() {
 
 // --- fields -----------------------------------------------------------------
 
-std::optional<std::string> Recordset::field(std::string_view name) const {
-    auto& c = connection();
-    const auto index = column(name);
-    if (mode_ == EditMode::Add) return pending_[index] ? *pending_[index] : std::nullopt;
-    if (mode_ == EditMode::Edit && pending_[index]) return *pending_[index];
-    const auto rowid = current().rowid;
-    auto st = c.prepare("SELECT " + quoteIdentifier(columns_[index].name) + " FROM " + quotedTable_ + " WHERE rowid = ?1");
+const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
+    const auto now = std::chrono::steady_clock::now();
+    if (index >= readFirst_ && index < readFirst_ + read_.size() && readGeneration_ == detail::writeGeneration() &&
+        now - readAt_ < kReadTrust)
+        return read_[index - readFirst_];
+
+    read_.clear();
+    const std::size_t count = std::min(kReadAhead, entries_.size() - index);
+    const std::uint64_t generation = detail::writeGeneration();
+    auto st = connection().prepare(readSql_);
     try {
-        st->bind(1, rowid);
-        if (!st->executeStep()) throw recordDeleted();
-        const auto value = st->getColumn(0);
-        if (value.isNull()) return std::nullopt;
-        return std::string(value.getText(), static_cast<std::size_t>(value.getBytes()));
+        // Unused places repeat the first row; the answer is matched by rowid.
+        for (std::size_t n = 0; n < kReadAhead; ++n)
+            st->bind(static_cast<int>(n + 1), entries_[index + (n < count ? n : 0)].rowid);
+        std::vector<ReadRow> rows(count);
+        while (st->executeStep()) {
+            const std::int64_t rowid = st->getColumn(0).getInt64();
+            for (std::size_t n = 0; n < count; ++n) {
+                if (entries_[index + n].rowid != rowid) continue;
+                ReadRow& row = rows[n];
+                row.found = true;
+                row.values.resize(columns_.size());
+                for (std::size_t c = 0; c < columns_.size(); ++c) {
+                    const auto value = st->getColumn(static_cast<int>(c + 1));
+                    if (!value.isNull())
+                        row.values[c].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
+                }
+            }
+        }
+        read_ = std::move(rows);
     } catch (const SQLite::Exception& e) {
         detail::raise(e, table_);
     }
+    readFirst_ = index;
+    readGeneration_ = generation;
+    readAt_ = now;
+    return read_.front();
+}
+
+std::optional<std::string> Recordset::field(std::string_view name) const {
+    connection();
+    const auto index = column(name);
+    if (mode_ == EditMode::Add) return pending_[index] ? *pending_[index] : std::nullopt;
+    if (mode_ == EditMode::Edit && pending_[index]) return *pending_[index];
+    current();
+    const ReadRow& row = readRow(static_cast<std::size_t>(position_));
+    if (!row.found) throw recordDeleted();
+    return row.values[index];
 }
 
 std::vector<std::string> Recordset::fieldNames() const {
@@ -316,6 +364,7 @@ long Recordset::recordCount() const {
 void Recordset::close() {
     connection_.reset();
     entries_.clear();
+    read_.clear();
     pending_.clear();
     live_ = 0;
     mode_ = EditMode::None;
