@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +47,8 @@ struct QtRuntime::View {
     std::map<const QWidget*, f::Control*> controlOf;
     std::map<const f::MenuItem*, QAction*> actions;
     std::map<const f::Control*, std::vector<f::Outline::Item>> outlineShape;
+    // The entries each list and combo widget shows, to refill only what changed.
+    std::map<const f::Control*, std::vector<std::string>> listShape;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
     int updating = 0;                       // writing widgets from the model
@@ -194,6 +197,47 @@ std::string shortcutOf(const QKeyEvent& e) {
     return {};
 }
 
+// The part of a list that changed between what a widget shows (`shown`) and
+// what the model holds (`now`): the entries before `first` and from the ends
+// `shownEnd` / `nowEnd` on are the same in both. A refill after one entry came
+// or went, the usual case, touches that entry alone.
+struct Change {
+    std::size_t first, shownEnd, nowEnd;
+};
+
+template <class T, class Same>
+Change changeBetween(const std::vector<T>& shown, const std::vector<T>& now, Same same) {
+    std::size_t first = 0;
+    const std::size_t common = std::min(shown.size(), now.size());
+    while (first < common && same(shown[first], now[first])) ++first;
+    std::size_t tail = 0;
+    while (tail < common - first && same(shown[shown.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+    return {first, shown.size() - tail, now.size() - tail};
+}
+
+QStringList qsList(const std::vector<std::string>& items, std::size_t first, std::size_t end) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(end - first));
+    for (std::size_t i = first; i < end; ++i) out.append(qs(items[i]));
+    return out;
+}
+
+// The tree item at a flat index (items in the outline's order), or nullptr.
+QTreeWidgetItem* treeItemAt(QTreeWidget* tree, int index) {
+    if (index < 0) return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (index-- == 0) return *it;
+    return nullptr;
+}
+
+int flatIndexOf(QTreeWidget* tree, const QTreeWidgetItem* item) {
+    if (item == nullptr) return -1;
+    int index = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
+        if (*it == item) return index;
+    return -1;
+}
+
 }  // namespace
 
 // ---- set-up ------------------------------------------------------------------------
@@ -235,12 +279,21 @@ int QtRuntime::exec() {
 
 void QtRuntime::setPictureProvider(std::function<QPixmap(const std::string&)> provider) {
     pictures_ = std::move(provider);
+    for (auto& icon : outlineIcons_) icon.reset();
 }
 
 void QtRuntime::setOutlinePictures(std::string closed, std::string open, std::string leaf) {
     outlinePictures_[0] = std::move(closed);
     outlinePictures_[1] = std::move(open);
     outlinePictures_[2] = std::move(leaf);
+    for (auto& icon : outlineIcons_) icon.reset();
+}
+
+const QIcon& QtRuntime::outlineIcon(int pictureType) {
+    const int type = std::clamp(pictureType, 0, 2);
+    auto& icon = outlineIcons_[type];
+    if (!icon) icon = QIcon(pictures_ ? pictures_(outlinePictures_[type]) : QPixmap());
+    return *icon;
 }
 
 int QtRuntime::tpp() const { return 15; }
@@ -429,6 +482,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         case f::ControlKind::ComboBox: {
             auto* cb = static_cast<f::ComboBox*>(&control);
             auto* combo = new QComboBox;
+            if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
             combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
             combo->setInsertPolicy(QComboBox::NoInsert);
             QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb](int index) {
@@ -458,6 +512,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         case f::ControlKind::ListBox: {
             auto* lb = static_cast<f::ListBox*>(&control);
             auto* list = new QListWidget;
+            list->setUniformItemSizes(true);
             QObject::connect(list, &QListWidget::currentRowChanged, list, [this, live, vp, lb](int row) {
                 if (!live()) return;
                 lb->choose(row);
@@ -512,7 +567,9 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             auto* tree = new QTreeWidget;
             tree->setHeaderHidden(true);
             tree->setColumnCount(1);
-            auto indexOf = [](QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; };
+            // Thousands of rows of one height: the view need not measure each.
+            tree->setUniformRowHeights(true);
+            auto indexOf = [tree](QTreeWidgetItem* item) { return flatIndexOf(tree, item); };
             QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [live, ol, indexOf](QTreeWidgetItem* item) {
                 if (live()) ol->expand(indexOf(item));
             });
@@ -682,8 +739,12 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             auto* combo = static_cast<QComboBox*>(w);
             const QSignalBlocker block(combo);
             if (what == f::Property::Items) {
-                combo->clear();
-                for (const auto& item : c.items()) combo->addItem(qs(item));
+                auto& shown = v.listShape[&control];
+                const auto& items = c.items();
+                const Change d = changeBetween(shown, items, std::equal_to<>());
+                if (d.shownEnd > d.first) combo->model()->removeRows(static_cast<int>(d.first), static_cast<int>(d.shownEnd - d.first));
+                if (d.nowEnd > d.first) combo->insertItems(static_cast<int>(d.first), qsList(items, d.first, d.nowEnd));
+                shown = items;
             }
             if (what == f::Property::Items || what == f::Property::ListIndex || what == f::Property::Text) {
                 if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
@@ -701,8 +762,12 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             auto* list = static_cast<QListWidget*>(w);
             const QSignalBlocker block(list);
             if (what == f::Property::Items) {
-                list->clear();
-                for (const auto& item : c.items()) list->addItem(qs(item));
+                auto& shown = v.listShape[&control];
+                const auto& items = c.items();
+                const Change d = changeBetween(shown, items, std::equal_to<>());
+                if (d.shownEnd > d.first) list->model()->removeRows(static_cast<int>(d.first), static_cast<int>(d.shownEnd - d.first));
+                if (d.nowEnd > d.first) list->insertItems(static_cast<int>(d.first), qsList(items, d.first, d.nowEnd));
+                shown = items;
             }
             if (what == f::Property::Items || what == f::Property::ListIndex) list->setCurrentRow(c.listIndex());
             break;
@@ -754,37 +819,62 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 break;
             }
             if (what == f::Property::Items && c.redraw()) {
-                auto icon = [this](int type) {
-                    const std::string& key = outlinePictures_[std::clamp(type, 0, 2)];
-                    return QIcon(pictures_ ? pictures_(key) : QPixmap());
-                };
                 auto& shape = v.outlineShape[&control];
                 const auto& items = c.items();
-                bool same = shape.size() == items.size();
-                for (std::size_t i = 0; same && i < items.size(); ++i)
-                    same = shape[i].text == items[i].text && shape[i].level == items[i].level;
-                if (!same) tree->clear();
-                std::vector<QTreeWidgetItem*> byIndex;
-                if (same) {
-                    for (QTreeWidgetItemIterator it2(tree); *it2; ++it2) byIndex.push_back(*it2);
-                } else {
-                    for (std::size_t i = 0; i < items.size(); ++i) {
-                        // The parent: the nearest item above of a lower level.
+                const auto sameRow = [](const f::Outline::Item& a, const f::Outline::Item& b) {
+                    return a.text == b.text && a.level == b.level;
+                };
+                Change d = changeBetween(shape, items, sameRow);
+                // Whole top-level items are replaced: widen the change to the
+                // nearest top-level boundaries in both lists.
+                const auto boundary = [](const std::vector<f::Outline::Item>& list, std::size_t at) {
+                    return at == 0 || at >= list.size() || list[at].level <= 1;
+                };
+                while (d.first > 0 && !(boundary(shape, d.first) && boundary(items, d.first))) --d.first;
+                while (!(boundary(shape, d.shownEnd) && boundary(items, d.nowEnd))) ++d.shownEnd, ++d.nowEnd;
+                const auto topLevelsIn = [](const std::vector<f::Outline::Item>& list, std::size_t from, std::size_t to) {
+                    int n = 0;
+                    for (std::size_t i = from; i < to; ++i) n += list[i].level <= 1 ? 1 : 0;
+                    return n;
+                };
+                if (d.first != d.shownEnd || d.first != d.nowEnd) {
+                    const int at = topLevelsIn(shape, 0, d.first);
+                    for (int n = topLevelsIn(shape, d.first, d.shownEnd); n > 0; --n) delete tree->takeTopLevelItem(at);
+                    // The new items, built apart and put in at once; a parent
+                    // is the last item built of the next lower level.
+                    QList<QTreeWidgetItem*> tops;
+                    std::vector<QTreeWidgetItem*> lastAtLevel;
+                    for (std::size_t i = d.first; i < d.nowEnd; ++i) {
+                        const auto& item = items[i];
+                        const std::size_t level = static_cast<std::size_t>(std::max(1, item.level));
                         QTreeWidgetItem* parentItem = nullptr;
-                        for (std::size_t j = i; j-- > 0;)
-                            if (items[j].level < items[i].level) {
-                                parentItem = byIndex[j];
-                                break;
-                            }
-                        auto* node = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree);
-                        node->setText(0, qs(items[i].text));
-                        node->setData(0, Qt::UserRole, static_cast<int>(i));
-                        byIndex.push_back(node);
+                        for (std::size_t l = std::min(level, lastAtLevel.size() + 1) - 1; l > 0 && !parentItem; --l)
+                            parentItem = lastAtLevel[l - 1];
+                        auto* node = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem;
+                        if (!parentItem) tops.append(node);
+                        node->setText(0, qs(item.text));
+                        node->setIcon(0, outlineIcon(item.pictureType));
+                        lastAtLevel.resize(level);
+                        lastAtLevel[level - 1] = node;
+                    }
+                    tree->insertTopLevelItems(at, tops);
+                    // Expanded states once the items are in the tree.
+                    std::size_t i = d.first;
+                    for (QTreeWidgetItem* top : tops) {
+                        for (QTreeWidgetItemIterator it(top); *it && i < d.nowEnd; ++it, ++i) {
+                            if ((*it)->parent() == nullptr && *it != top) break;
+                            if (items[i].expanded) (*it)->setExpanded(true);
+                        }
                     }
                 }
-                for (std::size_t i = 0; i < items.size() && i < byIndex.size(); ++i) {
-                    byIndex[i]->setIcon(0, icon(items[i].pictureType));
-                    byIndex[i]->setExpanded(items[i].expanded);
+                // The rows kept: only a changed picture or expanded state is set.
+                int index = 0;
+                for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index) {
+                    const auto i = static_cast<std::size_t>(index);
+                    if (i >= d.first && i < d.nowEnd) continue;
+                    const auto& was = shape[i < d.first ? i : i - d.nowEnd + d.shownEnd];
+                    if (was.pictureType != items[i].pictureType) (*it)->setIcon(0, outlineIcon(items[i].pictureType));
+                    if (was.expanded != items[i].expanded) (*it)->setExpanded(items[i].expanded);
                 }
                 shape = items;
             }
@@ -793,9 +883,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 // view: the view would expand its parents to show it, which
                 // is the user's choice, not the program's.
                 QTreeWidgetItem* current = nullptr;
-                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex()))
-                    for (QTreeWidgetItemIterator it2(tree); *it2; ++it2)
-                        if ((*it2)->data(0, Qt::UserRole).toInt() == c.listIndex()) current = *it2;
+                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex())) current = treeItemAt(tree, c.listIndex());
                 tree->setCurrentItem(current);
             }
             break;
