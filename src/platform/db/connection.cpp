@@ -115,7 +115,18 @@ void Connection::runScript(const std::string& sql) {
 }
 
 std::optional<std::string> Connection::findTable(std::string_view name) {
-    // The exact spelling wins over one that differs in letter case only.
+    // The exact spelling wins over one that differs in letter case only; it
+    // is looked for first, by plain comparison, as it is mostly found.
+    {
+        auto exact = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 AND name NOT LIKE "
+                             "'sqlite\\_%' ESCAPE '\\' LIMIT 1");
+        try {
+            exact->bind(1, std::string(name));
+            if (exact->executeStep()) return exact->getColumn(0).getString();
+        } catch (const SQLite::Exception& e) {
+            raise(e);
+        }
+    }
     auto st = prepare(std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE ") +
                       kTextCollation + " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name = ?1 DESC LIMIT 1");
     try {

@@ -143,10 +143,13 @@ const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
         for (std::size_t n = 0; n < kReadAhead; ++n)
             st->bind(static_cast<int>(n + 1), entries_[index + (n < count ? n : 0)].rowid);
         std::vector<ReadRow> rows(count);
+        std::size_t next = 0;  // the answer comes in rowid order, as the set mostly is
         while (st->executeStep()) {
             const std::int64_t rowid = st->getColumn(0).getInt64();
-            for (std::size_t n = 0; n < count; ++n) {
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t n = (next + k) % count;
                 if (entries_[index + n].rowid != rowid) continue;
+                next = n + 1;
                 ReadRow& row = rows[n];
                 row.found = true;
                 row.values.resize(columns_.size());

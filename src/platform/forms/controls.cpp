@@ -1,7 +1,6 @@
 #include "platform/forms/controls.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/failure.h"
 #include "platform/forms/form.h"
@@ -14,10 +13,14 @@ namespace {
 
 // Case-insensitive order of the old toolkit's sorted lists (ASCII letters
 // folded; other characters by their bytes).
+unsigned char foldAscii(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
 bool lessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return foldAscii(x) < foldAscii(y); });
 }
 
 }  // namespace
