@@ -11,8 +11,8 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListView>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <malloc.h>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -47,8 +49,6 @@ struct QtRuntime::View {
     std::map<const QWidget*, f::Control*> controlOf;
     std::map<const f::MenuItem*, QAction*> actions;
     std::map<const f::Control*, std::vector<f::Outline::Item>> outlineShape;
-    // The entries each list and combo widget shows, to refill only what changed.
-    std::map<const f::Control*, std::vector<std::string>> listShape;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
     int updating = 0;                       // writing widgets from the model
@@ -197,10 +197,10 @@ std::string shortcutOf(const QKeyEvent& e) {
     return {};
 }
 
-// The part of a list that changed between what a widget shows (`shown`) and
-// what the model holds (`now`): the entries before `first` and from the ends
-// `shownEnd` / `nowEnd` on are the same in both. A refill after one entry came
-// or went, the usual case, touches that entry alone.
+// The part of the tree that changed between what the widget shows (`shown`)
+// and what the model holds (`now`): the items before `first` and from the ends
+// `shownEnd` / `nowEnd` on are the same in both. A rebuild after one member
+// came or went, the usual case, touches that member's group alone.
 struct Change {
     std::size_t first, shownEnd, nowEnd;
 };
@@ -213,13 +213,6 @@ Change changeBetween(const std::vector<T>& shown, const std::vector<T>& now, Sam
     std::size_t tail = 0;
     while (tail < common - first && same(shown[shown.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
     return {first, shown.size() - tail, now.size() - tail};
-}
-
-QStringList qsList(const std::vector<std::string>& items, std::size_t first, std::size_t end) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(end - first));
-    for (std::size_t i = first; i < end; ++i) out.append(qs(items[i]));
-    return out;
 }
 
 // The tree item at a flat index (items in the outline's order), or nullptr.
@@ -482,6 +475,8 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         case f::ControlKind::ComboBox: {
             auto* cb = static_cast<f::ComboBox*>(&control);
             auto* combo = new QComboBox;
+            combo->setModel(new EntryModel(combo));
+            // Thousands of rows of one height: the view need not measure each.
             if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
             combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -511,13 +506,16 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         }
         case f::ControlKind::ListBox: {
             auto* lb = static_cast<f::ListBox*>(&control);
-            auto* list = new QListWidget;
+            auto* list = new QListView;
             list->setUniformItemSizes(true);
-            QObject::connect(list, &QListWidget::currentRowChanged, list, [this, live, vp, lb](int row) {
-                if (!live()) return;
-                lb->choose(row);
-                apply(*vp, *lb, f::Property::ListIndex);  // the model may have refused
-            });
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setModel(new EntryModel(list));
+            QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
+                             [this, live, vp, lb](const QModelIndex& now, const QModelIndex&) {
+                                 if (!live()) return;
+                                 lb->choose(now.row());
+                                 apply(*vp, *lb, f::Property::ListIndex);  // the model may have refused
+                             });
             w = list;
             break;
         }
@@ -738,14 +736,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             auto& c = static_cast<f::ComboBox&>(control);
             auto* combo = static_cast<QComboBox*>(w);
             const QSignalBlocker block(combo);
-            if (what == f::Property::Items) {
-                auto& shown = v.listShape[&control];
-                const auto& items = c.items();
-                const Change d = changeBetween(shown, items, std::equal_to<>());
-                if (d.shownEnd > d.first) combo->model()->removeRows(static_cast<int>(d.first), static_cast<int>(d.shownEnd - d.first));
-                if (d.nowEnd > d.first) combo->insertItems(static_cast<int>(d.first), qsList(items, d.first, d.nowEnd));
-                shown = items;
-            }
+            if (what == f::Property::Items) static_cast<EntryModel*>(combo->model())->show(c.items());
             if (what == f::Property::Items || what == f::Property::ListIndex || what == f::Property::Text) {
                 if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
                 if (combo->isEditable() && combo->currentText() != qs(c.text())) combo->setEditText(qs(c.text()));
@@ -759,17 +750,15 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
         }
         case f::ControlKind::ListBox: {
             auto& c = static_cast<f::ListBox&>(control);
-            auto* list = static_cast<QListWidget*>(w);
+            auto* list = static_cast<QListView*>(w);
             const QSignalBlocker block(list);
-            if (what == f::Property::Items) {
-                auto& shown = v.listShape[&control];
-                const auto& items = c.items();
-                const Change d = changeBetween(shown, items, std::equal_to<>());
-                if (d.shownEnd > d.first) list->model()->removeRows(static_cast<int>(d.first), static_cast<int>(d.shownEnd - d.first));
-                if (d.nowEnd > d.first) list->insertItems(static_cast<int>(d.first), qsList(items, d.first, d.nowEnd));
-                shown = items;
+            auto* entries = static_cast<EntryModel*>(list->model());
+            if (what == f::Property::Items) entries->show(c.items());
+            if (what == f::Property::Items || what == f::Property::ListIndex) {
+                const QModelIndex now = c.listIndex() >= 0 ? entries->index(c.listIndex()) : QModelIndex();
+                if (list->currentIndex() != now) list->setCurrentIndex(now);
+                if (!now.isValid()) list->clearSelection();
             }
-            if (what == f::Property::Items || what == f::Property::ListIndex) list->setCurrentRow(c.listIndex());
             break;
         }
         case f::ControlKind::CheckBox: {
@@ -1153,6 +1142,10 @@ void QtRuntime::destroyView(f::Form& form) {
     v->window->hide();
     // Later: this may run inside one of the window's own event handlers. The
     // widgets' callbacks check `alive`, so they no longer reach the model.
+    // Once they are gone, the memory their many small pieces took goes back
+    // to the system, so a big window opened again and again does not keep
+    // the process large.
+    QObject::connect(v->window, &QObject::destroyed, [] { malloc_trim(0); });
     v->window->deleteLater();
 }
 

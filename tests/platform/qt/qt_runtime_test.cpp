@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -197,8 +197,9 @@ TEST_F(QtRuntimeTest, AListFilledEntryByEntryIsRefilledOnceAfterTheHandler) {
     auto& people = form.add<ListBox>("List1", Rect{120, 120, 2000, 2000});
     people.setSorted(true);
     form.show();
-    auto* list = rt.windowFor(form)->findChild<QListWidget*>("List1");
+    auto* list = rt.windowFor(form)->findChild<QListView*>("List1");
     ASSERT_NE(list, nullptr);
+    const auto count = [list] { return list->model()->rowCount(); };
     int inserted = 0;
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted,
                      [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
@@ -206,12 +207,12 @@ TEST_F(QtRuntimeTest, AListFilledEntryByEntryIsRefilledOnceAfterTheHandler) {
     // One handler adds many entries, as the setup window's load does.
     for (int i = 1999; i >= 0; --i) people.addItem("P" + std::to_string(10000 + i));
     people.setListIndex(5);
-    ASSERT_TRUE(processUntil([&] { return list->count() == 2000; }));
+    ASSERT_TRUE(processUntil([&] { return count() == 2000; }));
     QApplication::processEvents();
 
     EXPECT_EQ(inserted, 2000);  // one refill, not one per entry
-    EXPECT_EQ(list->item(0)->text(), "P10000");
-    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "P10000");
+    EXPECT_EQ(list->currentIndex().row(), 5);
 }
 
 // A refill after a change touches only what changed, and the widgets then show
@@ -231,7 +232,7 @@ TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
         return picture;
     });
     form.show();
-    auto* list = rt.windowFor(form)->findChild<QListWidget*>("List1");
+    auto* list = rt.windowFor(form)->findChild<QListView*>("List1");
     auto* box = rt.windowFor(form)->findChild<QComboBox*>("cboPersons");
     auto* view = rt.windowFor(form)->findChild<QTreeWidget*>("Outline1");
     ASSERT_TRUE(list && box && view);
@@ -239,7 +240,8 @@ TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
     auto listShows = [&] {
         QApplication::processEvents();
         std::vector<std::string> shown, boxShown;
-        for (int i = 0; i < list->count(); ++i) shown.push_back(list->item(i)->text().toStdString());
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            shown.push_back(list->model()->index(i, 0).data().toString().toStdString());
         for (int i = 0; i < box->count(); ++i) boxShown.push_back(box->itemText(i).toStdString());
         EXPECT_EQ(boxShown, combo.items());
         return shown;
@@ -258,8 +260,19 @@ TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
     EXPECT_EQ(listShows(), people.items());
     fill({"Ann", "Ann", "Zed"});  // most of it different
     EXPECT_EQ(listShows(), people.items());
+    // The user's pick in the view reaches the list as the user's choosing.
+    int clicks = 0;
+    people.onClick = [&] { ++clicks; };
+    list->setCurrentIndex(list->model()->index(2, 0));
+    EXPECT_EQ(people.listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    people.setListIndex(0);  // code: the view follows, no click
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(clicks, 1);
     fill({});
     EXPECT_TRUE(listShows().empty());
+    EXPECT_FALSE(list->currentIndex().isValid());
 
     // The tree as (text, depth, picture width, expanded), in its order.
     using Row = std::tuple<std::string, int, int, bool>;
