@@ -35,9 +35,11 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string
       type_(type),
       columns_(std::move(columns)),
       id_(nextSetId()) {
-    readSql_ = "SELECT rowid";
-    for (const auto& col : columns_) readSql_ += ", " + quoteIdentifier(col.name);
-    readSql_ += " FROM " + quotedTable_ + " WHERE rowid IN (";
+    std::string select = "SELECT rowid";
+    for (const auto& col : columns_) select += ", " + quoteIdentifier(col.name);
+    select += " FROM " + quotedTable_ + " WHERE rowid ";
+    readRangeSql_ = select + "BETWEEN ?1 AND ?2";
+    readSql_ = select + "IN (";
     for (std::size_t n = 1; n <= kReadAhead; ++n) {
         readSql_ += n > 1 ? ", ?" : "?";
         readSql_ += std::to_string(n);
@@ -137,20 +139,40 @@ const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
     read_.clear();
     const std::size_t count = std::min(kReadAhead, entries_.size() - index);
     const std::uint64_t generation = detail::writeGeneration();
-    auto st = connection().prepare(readSql_);
+    // Rows that lie close together (a whole table, as mostly) are read as one
+    // range; scattered ones by their keys.
+    const std::int64_t low = entries_[index].rowid;
+    const std::int64_t high = entries_[index + count - 1].rowid;
+    const bool range = low <= high && static_cast<std::uint64_t>(high - low) < 2 * count;
+    auto st = connection().prepare(range ? readRangeSql_ : readSql_);
     try {
-        // Unused places repeat the first row; the answer is matched by rowid.
-        for (std::size_t n = 0; n < kReadAhead; ++n)
-            st->bind(static_cast<int>(n + 1), entries_[index + (n < count ? n : 0)].rowid);
+        if (range) {
+            st->bind(1, low);
+            st->bind(2, high);
+        } else {
+            // Unused places repeat the first row; the answer is matched by rowid.
+            for (std::size_t n = 0; n < kReadAhead; ++n)
+                st->bind(static_cast<int>(n + 1), entries_[index + (n < count ? n : 0)].rowid);
+        }
         std::vector<ReadRow> rows(count);
-        std::size_t next = 0;  // the answer comes in rowid order, as the set mostly is
+        const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(index);
+        const auto last = first + static_cast<std::ptrdiff_t>(count);
+        const auto byRowid = [](const Entry& e, std::int64_t id) { return e.rowid < id; };
+        // A set keeps its rows by key, so they are mostly in rowid order: then
+        // a row of the answer is found by halving.
+        const bool ordered =
+            std::is_sorted(first, last, [](const Entry& a, const Entry& b) { return a.rowid < b.rowid; });
         while (st->executeStep()) {
             const std::int64_t rowid = st->getColumn(0).getInt64();
-            for (std::size_t k = 0; k < count; ++k) {
-                const std::size_t n = (next + k) % count;
-                if (entries_[index + n].rowid != rowid) continue;
-                next = n + 1;
-                ReadRow& row = rows[n];
+            // A rowid may stand twice: a row deleted here keeps its place
+            // in the set, and the engine may give its key to a row added
+            // after it.
+            for (auto e = ordered ? std::lower_bound(first, last, rowid, byRowid) : first; e != last; ++e) {
+                if (e->rowid != rowid) {
+                    if (ordered) break;
+                    continue;
+                }
+                ReadRow& row = rows[static_cast<std::size_t>(e - first)];
                 row.found = true;
                 row.values.resize(columns_.size());
                 for (std::size_t c = 0; c < columns_.size(); ++c) {

@@ -117,6 +117,7 @@ private:
     std::vector<std::optional<std::optional<std::string>>> pending_;  // per column: untouched, Null or text
     std::uint64_t id_;
     std::string readSql_;
+    std::string readRangeSql_;
     mutable std::vector<ReadRow> read_;  // entries_[readFirst_, readFirst_ + read_.size())
     mutable std::size_t readFirst_ = 0;
     mutable std::uint64_t readGeneration_ = 0;

@@ -197,6 +197,11 @@ std::string shortcutOf(const QKeyEvent& e) {
     return {};
 }
 
+class TrimWhenDeleted : public QObject {
+public:
+    ~TrimWhenDeleted() override { malloc_trim(0); }
+};
+
 // The part of the tree that changed between what the widget shows (`shown`)
 // and what the model holds (`now`): the items before `first` and from the ends
 // `shownEnd` / `nowEnd` on are the same in both. A rebuild after one member
@@ -1142,11 +1147,12 @@ void QtRuntime::destroyView(f::Form& form) {
     v->window->hide();
     // Later: this may run inside one of the window's own event handlers. The
     // widgets' callbacks check `alive`, so they no longer reach the model.
-    // Once they are gone, the memory their many small pieces took goes back
-    // to the system, so a big window opened again and again does not keep
-    // the process large.
-    QObject::connect(v->window, &QObject::destroyed, [] { malloc_trim(0); });
     v->window->deleteLater();
+    // Once the widgets are gone (deferred deletions run in the order they
+    // were asked for), the memory their many small pieces took goes back to
+    // the system, so a big window opened again and again does not keep the
+    // process large.
+    (new TrimWhenDeleted)->deleteLater();
 }
 
 void QtRuntime::formUnloaded(f::Form& form) {

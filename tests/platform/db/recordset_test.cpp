@@ -377,8 +377,45 @@ TEST_F(RecordsetTest, RowsReadAheadFollowEveryLaterWrite) {
 
     edit(*elsewhere, "P250", "");
     EXPECT_EQ(at(250), "");
+
+    // A row deleted here keeps its place in the set; the engine may give its
+    // key to the row added next, which must read as itself.
+    rs->moveLast();
+    rs->deleteCurrent();
+    rs->addNew();
+    rs->setField("Name", "Late");
+    rs->update();
+    rs->moveLast();
+    EXPECT_EQ(rs->field("Name"), "Late");
+    names.pop_back();
+    names.push_back("Late");
     names.erase(names.begin() + 8);
     EXPECT_EQ(column("Big", "Name"), names);  // across every stretch, in set order
+}
+
+// A set of scattered rows (every seventh) reads them by their keys.
+TEST_F(RecordsetTest, ScatteredRowsOfASetReadAsThemselves) {
+    makeTable("Mixed", {"Name", "Kind"});
+    Names sevenths;
+    {
+        auto rs = db->openRecordset("Mixed");
+        for (int i = 0; i < 400; ++i) {
+            rs->addNew();
+            rs->setField("Name", "P" + std::to_string(i));
+            rs->setField("Kind", i % 7 == 0 ? "x" : "y");
+            rs->update();
+            if (i % 7 == 0) sevenths.push_back("P" + std::to_string(i));
+        }
+    }
+    auto rs = db->openRecordset("Mixed", "Kind", "x");
+    EXPECT_EQ(walk(*rs, "Name"), sevenths);
+    db->deleteWhere("Mixed", "Name", "P14");
+    rs->moveFirst();
+    rs->moveNext();
+    rs->moveNext();
+    EXPECT_EQ(failureOf([&] { rs->field("Name"); }), kRecordDeleted);
+    rs->moveNext();
+    EXPECT_EQ(rs->field("Name"), "P21");
 }
 
 }  // namespace
