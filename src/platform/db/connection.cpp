@@ -116,17 +116,23 @@ void Connection::runScript(const std::string& sql) {
 
 std::optional<std::string> Connection::findTable(std::string_view name) {
     // The exact spelling wins over one that differs in letter case only; it
-    // is looked for first, by plain comparison, as it is mostly found.
-    {
-        auto exact = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 AND name NOT LIKE "
-                             "'sqlite\\_%' ESCAPE '\\' LIMIT 1");
+    // is looked for first, in the list of names, as it is mostly found. The
+    // list is read again after any write in this process and after a while.
+    const auto now = std::chrono::steady_clock::now();
+    if (tablesGeneration_ != writeGeneration() || now - tablesAt_ > std::chrono::milliseconds(500)) {
+        const std::uint64_t generation = writeGeneration();
+        std::unordered_set<std::string> names;
+        auto list = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         try {
-            exact->bind(1, std::string(name));
-            if (exact->executeStep()) return exact->getColumn(0).getString();
+            while (list->executeStep()) names.insert(list->getColumn(0).getString());
         } catch (const SQLite::Exception& e) {
             raise(e);
         }
+        tables_ = std::move(names);
+        tablesGeneration_ = generation;
+        tablesAt_ = now;
     }
+    if (tables_.count(std::string(name))) return std::string(name);
     auto st = prepare(std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE ") +
                       kTextCollation + " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name = ?1 DESC LIMIT 1");
     try {

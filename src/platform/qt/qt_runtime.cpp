@@ -481,6 +481,8 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             auto* cb = static_cast<f::ComboBox*>(&control);
             auto* combo = new QComboBox;
             combo->setModel(new EntryModel(combo));
+            // The control's place sets the size: no measuring every entry for a size hint.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             // Thousands of rows of one height: the view need not measure each.
             if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
             combo->setEditable(cb->style() == f::ComboStyle::DropdownCombo);
