@@ -24,8 +24,16 @@ int collate(void*, int na, const void* a, int nb, const void* b) {
 }
 
 std::atomic<std::uint64_t> generation{0};
+// Counts what may change the list of tables: table definitions and the ends
+// of transactions (a rollback may undo a definition).
+std::atomic<std::uint64_t> schemaGeneration{0};
 
 void noteWrite() noexcept { generation.fetch_add(1, std::memory_order_relaxed); }
+
+void noteSchemaChange() noexcept {
+    noteWrite();
+    schemaGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -106,7 +114,7 @@ int Connection::run(const std::string& sql) {
 }
 
 void Connection::runScript(const std::string& sql) {
-    noteWrite();
+    noteSchemaChange();
     try {
         db_.exec(sql);
     } catch (const SQLite::Exception& e) {
@@ -117,10 +125,11 @@ void Connection::runScript(const std::string& sql) {
 std::optional<std::string> Connection::findTable(std::string_view name) {
     // The exact spelling wins over one that differs in letter case only; it
     // is looked for first, in the list of names, as it is mostly found. The
-    // list is read again after any write in this process and after a while.
+    // list is read again after any change of table definitions in this
+    // process and after a while.
     const auto now = std::chrono::steady_clock::now();
-    if (tablesGeneration_ != writeGeneration() || now - tablesAt_ > std::chrono::milliseconds(500)) {
-        const std::uint64_t generation = writeGeneration();
+    const std::uint64_t generation = schemaGeneration.load(std::memory_order_relaxed);
+    if (tablesGeneration_ != generation || now - tablesAt_ > std::chrono::milliseconds(500)) {
         std::unordered_set<std::string> names;
         auto list = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         try {
@@ -174,6 +183,7 @@ void Connection::commit() {
     if (sqlite3_get_autocommit(db_.getHandle())) {
         // The engine already gave the transaction up (it does so after some
         // failures): nothing of it can be kept.
+        noteSchemaChange();
         depth_ = 0;
         throw noTransaction();
     }
@@ -183,6 +193,7 @@ void Connection::commit() {
 
 void Connection::rollback() {
     if (depth_ == 0) throw noTransaction();
+    noteSchemaChange();  // also when the engine gave the transaction up by itself
     if (sqlite3_get_autocommit(db_.getHandle())) {
         depth_ = 0;
         return;
@@ -197,7 +208,7 @@ void Connection::rollback() {
 }
 
 void Connection::rollbackAll() noexcept {
-    noteWrite();
+    noteSchemaChange();
     if (depth_ > 0 && !sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("ROLLBACK");
     depth_ = 0;
 }

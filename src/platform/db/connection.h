@@ -75,7 +75,7 @@ private:
     // Declared after db_ so the statements are finalized before it closes.
     std::unordered_map<std::string, Cached> cache_;
     int depth_ = 0;
-    // The tables' names as last listed, with the write generation and the
+    // The tables' names as last listed, with the schema generation and the
     // time of that listing (another program's change is seen after a while).
     std::unordered_set<std::string> tables_;
     std::optional<std::uint64_t> tablesGeneration_;

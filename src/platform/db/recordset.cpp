@@ -35,9 +35,7 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string
       type_(type),
       columns_(std::move(columns)),
       id_(nextSetId()) {
-    std::string select = "SELECT rowid";
-    for (const auto& col : columns_) select += ", " + quoteIdentifier(col.name);
-    select += " FROM " + quotedTable_ + " WHERE rowid ";
+    const std::string select = selectAll(columns_, quotedTable_) + " WHERE rowid ";
     readRangeSql_ = select + "BETWEEN ?1 AND ?2";
     readSql_ = select + "IN (";
     for (std::size_t n = 1; n <= kReadAhead; ++n) {
@@ -52,6 +50,40 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string
 }
 
 Recordset::~Recordset() = default;
+
+std::string Recordset::selectAll(const std::vector<detail::ColumnInfo>& columns, const std::string& quotedTable) {
+    std::string select = "SELECT rowid";
+    for (const auto& col : columns) select += ", " + quoteIdentifier(col.name);
+    return select + " FROM " + quotedTable;
+}
+
+Recordset::ReadRow Recordset::rowOf(SQLite::Statement& rows) const {
+    ReadRow row;
+    row.found = true;
+    row.values.resize(columns_.size());
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const auto value = rows.getColumn(static_cast<int>(c + 1));
+        if (!value.isNull()) row.values[c].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
+    }
+    return row;
+}
+
+void Recordset::takeRows(SQLite::Statement& rows) {
+    const std::uint64_t generation = detail::writeGeneration();
+    readAt_ = std::chrono::steady_clock::now();
+    try {
+        while (rows.executeStep()) {
+            if (entries_.size() < kReadAhead) read_.push_back(rowOf(rows));
+            entries_.push_back({rows.getColumn(0).getInt64(), false});
+        }
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, table_);
+    }
+    readFirst_ = 0;
+    readGeneration_ = generation;
+    live_ = entries_.size();
+    position_ = live_ > 0 ? 0 : -1;
+}
 
 detail::Connection& Recordset::connection() const {
     if (!connection_) throw objectClosed();
@@ -172,14 +204,7 @@ const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
                     if (ordered) break;
                     continue;
                 }
-                ReadRow& row = rows[static_cast<std::size_t>(e - first)];
-                row.found = true;
-                row.values.resize(columns_.size());
-                for (std::size_t c = 0; c < columns_.size(); ++c) {
-                    const auto value = st->getColumn(static_cast<int>(c + 1));
-                    if (!value.isNull())
-                        row.values[c].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
-                }
+                rows[static_cast<std::size_t>(e - first)] = rowOf(*st);
             }
         }
         read_ = std::move(rows);

@@ -20,6 +20,10 @@
 
 #include "platform/db/definitions.h"
 
+namespace SQLite {
+class Statement;
+}
+
 namespace tv::db {
 
 namespace detail {
@@ -93,6 +97,15 @@ private:
 
     Recordset(std::shared_ptr<detail::Connection> connection, std::string table, Type type,
               std::vector<detail::ColumnInfo> columns, std::vector<std::int64_t> rowids);
+
+    // Takes the set's rows from a statement that gives rowid then every
+    // field, in set order (the opening's), keeping the first rows' fields as
+    // read ahead.
+    void takeRows(SQLite::Statement& rows);
+    // Every field of a table, after its rowid: the opening's select list.
+    static std::string selectAll(const std::vector<detail::ColumnInfo>& columns, const std::string& quotedTable);
+    // The fields of the current row of `rows` (after its rowid).
+    ReadRow rowOf(SQLite::Statement& rows) const;
 
     // The row at `index` of entries_, read with the rows after it when what
     // was read before no longer serves.
