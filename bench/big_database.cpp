@@ -1,10 +1,12 @@
 #include "big_database.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/schema.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "setup/setup_window.h"
 #include "support/temp_dir.h"
 
 namespace tv::bench {
@@ -91,6 +93,19 @@ long residentKiB() {
         status.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+int indexOf(const std::vector<std::string>& items, const std::string& text) {
+    auto it = std::find(items.begin(), items.end(), text);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+void saveNewPerson(setup::SetupWindow& w, int n) {
+    w.NewPerson();
+    w.txtName.setText("Bench " + std::to_string(n));
+    w.txtUnit.setText("123");
+    w.cboCompany.setListIndex(0);
+    w.SavePerson();
 }
 
 }  // namespace tv::bench

@@ -4,6 +4,7 @@
 // temporary program folder; and an empty one beside it for comparison.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tv::bench {
 
@@ -27,5 +28,20 @@ const std::filesystem::path& emptyProgramFolder();
 
 // Resident memory of this process in KiB (VmRSS), 0 when unknown.
 long residentKiB();
+
+// Index of the first entry equal to `text`, or -1.
+int indexOf(const std::vector<std::string>& items, const std::string& text);
+
+}  // namespace tv::bench
+
+namespace tv::setup {
+class SetupWindow;
+}
+
+namespace tv::bench {
+
+// On the persons tab: New, a name "Bench <n>", a unit number and the first
+// company, Save (its box answered by the runtime).
+void saveNewPerson(setup::SetupWindow& w, int n);
 
 }  // namespace tv::bench

@@ -103,10 +103,6 @@ struct Program {
     BoxAnswerer answerer;
 };
 
-int indexOf(const std::vector<std::string>& items, const std::string& text) {
-    auto it = std::find(items.begin(), items.end(), text);
-    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
 
 void BM_QtStartMainWindow(benchmark::State& state) {
     const auto& folder = state.range(0) != 0 ? bigProgramFolder() : emptyProgramFolder();
@@ -187,20 +183,12 @@ void BM_QtPickGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_QtPickGroup)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void newPerson(setup::SetupWindow& w, int n) {
-    w.NewPerson();
-    w.txtName.setText("Bench " + std::to_string(n));
-    w.txtUnit.setText("123");
-    w.cboCompany.setListIndex(0);
-    w.SavePerson();
-}
-
 void BM_QtSaveNewPerson(benchmark::State& state) {
     Program program(bigProgramFolder());
     program.openSetup(1);
     int n = 0;
     for (auto _ : state) {
-        newPerson(*program.setup, n++);
+        saveNewPerson(*program.setup, n++);
         settle(program.setupWindow());
         state.PauseTiming();
         program.setup->DeletePerson();
@@ -216,7 +204,7 @@ void BM_QtDeletePerson(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        newPerson(*program.setup, n++);
+        saveNewPerson(*program.setup, n++);
         settle(program.setupWindow());
         state.ResumeTiming();
         program.setup->DeletePerson();

@@ -54,10 +54,6 @@ struct Program {
     std::unique_ptr<app::MainWindow> main;
 };
 
-int indexOf(const std::vector<std::string>& items, const std::string& text) {
-    auto it = std::find(items.begin(), items.end(), text);
-    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
 
 void BM_StartMainWindow(benchmark::State& state) {
     const bool big = state.range(0) != 0;
@@ -112,25 +108,20 @@ BENCHMARK(BM_ShowGroupMembers)->Unit(benchmark::kMillisecond);
 
 // Saving a new person (both person lists refilled) and deleting it again (the
 // lists refilled, the person taken out of every group); each timed alone.
-void newPerson(setup::SetupWindow& w, int n) {
-    w.NewPerson();
-    w.txtName.setText("Bench " + std::to_string(n));
-    w.txtUnit.setText("123");
-    w.cboCompany.setListIndex(0);
-    w.SavePerson();
-}
-
 void BM_SaveNewPerson(benchmark::State& state) {
     Program program(bigProgramFolder());
     auto w = program.loadWindow();
     int n = 0;
     for (auto _ : state) {
-        newPerson(*w, n);
+        saveNewPerson(*w, n++);
+        const bool saved = w->List1.itemCount() == kPersons + 1;
         state.PauseTiming();
-        if (w->List1.itemCount() != kPersons + 1) state.SkipWithError("not saved");
         w->DeletePerson();
-        ++n;
         state.ResumeTiming();
+        if (!saved) {
+            state.SkipWithError("not saved");
+            break;
+        }
     }
 }
 BENCHMARK(BM_SaveNewPerson)->Unit(benchmark::kMillisecond);
@@ -141,7 +132,7 @@ void BM_DeletePerson(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        newPerson(*w, n++);
+        saveNewPerson(*w, n++);
         state.ResumeTiming();
         w->DeletePerson();
         if (w->List1.itemCount() != kPersons) state.SkipWithError("not deleted");
@@ -149,42 +140,37 @@ void BM_DeletePerson(benchmark::State& state) {
 }
 BENCHMARK(BM_DeletePerson)->Unit(benchmark::kMillisecond);
 
-// One member into a group and out again (each timed alone): the person is of
-// the group's company and not yet a member.
-void BM_AddMember(benchmark::State& state) {
+// One member into a group (add:1) or out of it (add:0), the other way
+// untimed: the person is of the group's company and not yet a member.
+void BM_AddOrRemoveMember(benchmark::State& state) {
+    const bool adding = state.range(0) != 0;
     Program program(bigProgramFolder());
     auto w = program.loadWindow();
     w->Combo5.setListIndex(indexOf(w->Combo5.items(), groupTable(0)));
     w->ShowGroupMembers();
     const std::string person = personName(kMembers * kCompanies);
-    for (auto _ : state) {
+    auto add = [&] {
         w->List1.setListIndex(indexOf(w->List1.items(), person));
         w->AddMember();
-        state.PauseTiming();
-        if (w->List2.itemCount() != kMembers + 1) state.SkipWithError("not added");
+    };
+    auto remove = [&] {
         w->List2.setListIndex(indexOf(w->List2.items(), person));
         w->RemoveMember();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_AddMember)->Unit(benchmark::kMillisecond);
-
-void BM_RemoveMember(benchmark::State& state) {
-    Program program(bigProgramFolder());
-    auto w = program.loadWindow();
-    w->Combo5.setListIndex(indexOf(w->Combo5.items(), groupTable(0)));
-    w->ShowGroupMembers();
-    const std::string person = personName(kMembers * kCompanies);
+    };
     for (auto _ : state) {
-        state.PauseTiming();
-        w->List1.setListIndex(indexOf(w->List1.items(), person));
-        w->AddMember();
-        w->List2.setListIndex(indexOf(w->List2.items(), person));
-        state.ResumeTiming();
-        w->RemoveMember();
-        if (w->List2.itemCount() != kMembers) state.SkipWithError("not removed");
+        if (!adding) state.PauseTiming();
+        add();
+        const bool added = w->List2.itemCount() == kMembers + 1;
+        if (adding) state.PauseTiming();
+        if (!adding) state.ResumeTiming();
+        remove();
+        if (adding) state.ResumeTiming();
+        if (!added || w->List2.itemCount() != kMembers) {
+            state.SkipWithError("member not added or not removed");
+            break;
+        }
     }
 }
-BENCHMARK(BM_RemoveMember)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddOrRemoveMember)->ArgName("add")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
