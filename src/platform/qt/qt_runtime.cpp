@@ -863,12 +863,22 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                         }
                     }
                 }
-                // The rows kept: only a changed picture or expanded state is set.
+                // The rows kept: only a changed picture or expanded state is
+                // set (the tree is walked only when one changed).
+                const auto wasAt = [&](std::size_t i) -> const f::Outline::Item& {
+                    return shape[i < d.first ? i : i - d.nowEnd + d.shownEnd];
+                };
+                bool restyle = false;
+                for (std::size_t i = 0; i < items.size() && !restyle; ++i) {
+                    if (i == d.first) i = d.nowEnd;
+                    if (i >= items.size()) break;
+                    restyle = wasAt(i).pictureType != items[i].pictureType || wasAt(i).expanded != items[i].expanded;
+                }
                 int index = 0;
-                for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index) {
+                for (QTreeWidgetItemIterator it(tree); restyle && *it; ++it, ++index) {
                     const auto i = static_cast<std::size_t>(index);
                     if (i >= d.first && i < d.nowEnd) continue;
-                    const auto& was = shape[i < d.first ? i : i - d.nowEnd + d.shownEnd];
+                    const auto& was = wasAt(i);
                     if (was.pictureType != items[i].pictureType) (*it)->setIcon(0, outlineIcon(items[i].pictureType));
                     if (was.expanded != items[i].expanded) (*it)->setExpanded(items[i].expanded);
                 }
