@@ -1,22 +1,20 @@
-// The setup window at size: 100,000 persons, 1,000 paging companies and 500
-// groups of 50 members. Its load (every tab filled, the group combo and the
-// tree built), the group view's rebuild, and picking a group (its members
-// beside every other person).
+// The program's logic at size, through the headless runtime: 100,000 persons,
+// 1,000 paging companies and 500 groups of 50 members (big_database.h). The
+// steps the operator feels: start-up to the main window, the setup window's
+// load, the group view's rebuild, picking a group, saving and deleting a
+// person, adding and removing a member. The widgets' own cost is measured by
+// qt_bench.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "app/main_window.h"
+#include "big_database.h"
 #include "data/program_folder.h"
-#include "data/schema.h"
 #include "data/shared_state.h"
 #include "platform/db/database.h"
-#include "support/temp_dir.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/headless_runtime.h"
 #include "setup/setup_state.h"
 #include "setup/setup_window.h"
@@ -24,76 +22,21 @@
 namespace {
 
 using namespace tv;
+using namespace tv::bench;
 
-constexpr int kPersons = 100000;
-constexpr int kCompanies = 1000;
-constexpr int kGroups = 500;
-constexpr int kMembers = 50;
-
-// A folder for this process's fixture file, removed at exit.
-const std::filesystem::path& folder() {
-    static const tv::test::TempDir dir;
-    return dir.path();
+// Questions answered Yes, every other box OK.
+forms::Answer answerYes(const forms::MessageBoxSpec& box) {
+    return box.buttons == forms::BoxButtons::YesNo ? forms::Answer::Yes : forms::Answer::Ok;
 }
 
-std::string companyName(int c) { return "Company " + std::to_string(c); }
-std::string modemNumber(int c) { return "555" + std::to_string(1000000 + c); }
-// Person p works for company p % kCompanies; names come in numeric order,
-// which is not the lists' alphabetical order.
-std::string personName(int p) { return "Person " + std::to_string(p); }
-
-// Built once per process: group g holds the first 50 persons of company g.
-const std::filesystem::path& databaseFile() {
-    static const std::filesystem::path file = [] {
-        auto path = folder() / "quenlo1.mdb";
-        auto db = db::Database::open(path);
-        data::ensureSchema(*db);
-        db->beginTrans();
-        {
-            auto rs = db->openRecordset("Paging");
-            for (int c = 0; c < kCompanies; ++c) {
-                rs->addNew();
-                rs->setField("Paging_Co", companyName(c));
-                rs->setField("Modem_Num", modemNumber(c));
-                rs->setField("Password", "PW" + std::to_string(c));
-                rs->update();
-            }
-        }
-        {
-            auto rs = db->openRecordset("Persons");
-            for (int p = 0; p < kPersons; ++p) {
-                rs->addNew();
-                rs->setField("Name", personName(p));
-                rs->setField("Pin", std::to_string(100000 + p));
-                rs->setField("Company", companyName(p % kCompanies));
-                rs->update();
-            }
-        }
-        for (int g = 0; g < kGroups; ++g) {
-            const std::string table = "GROUPTeam " + std::to_string(g);
-            data::createGroupTable(*db, table);
-            auto rs = db->openRecordset(table);
-            for (int m = 0; m < kMembers; ++m) {
-                const int p = g + m * kCompanies;
-                rs->addNew();
-                rs->setField("GroupPerson", personName(p));
-                rs->setField("GroupPersonPin", std::to_string(100000 + p));
-                rs->setField("GroupModemNumber", modemNumber(g));
-                rs->update();
-            }
-        }
-        db->commitTrans();
-        return path;
-    }();
-    return file;
-}
-
-// The program around the setup window: runtime, shared state, main window.
+// The program around the setup window: runtime, shared state, the main
+// window after its start-up.
 struct Program {
-    Program() {
-        data::setProgramFolder(folder());  // no modem.cfg there: the modem tab keeps its design texts
-        shared.gdbMain = db::Database::open(databaseFile());
+    explicit Program(const std::filesystem::path& folder) {
+        data::setProgramFolder(folder);  // no modem.cfg there: the modem tab keeps its design texts
+        rt.setResponder(answerYes);
         main = std::make_unique<app::MainWindow>(rt, shared);
+        main->load();
     }
     ~Program() {
         main.reset();
@@ -111,31 +54,46 @@ struct Program {
     std::unique_ptr<app::MainWindow> main;
 };
 
+
+void BM_StartMainWindow(benchmark::State& state) {
+    const bool big = state.range(0) != 0;
+    data::setProgramFolder(big ? bigProgramFolder() : emptyProgramFolder());
+    for (auto _ : state) {
+        forms::HeadlessRuntime rt;
+        data::SharedState shared;
+        app::MainWindow main(rt, shared);
+        main.load();
+        if (main.cboPersons.itemCount() != (big ? kPersons : 0)) state.SkipWithError("start-up failed");
+    }
+    data::setProgramFolder({});
+}
+BENCHMARK(BM_StartMainWindow)->ArgName("big")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 void BM_LoadSetupWindow(benchmark::State& state) {
-    Program program;
+    Program program(bigProgramFolder());
     for (auto _ : state) {
         auto w = program.loadWindow();
         benchmark::DoNotOptimize(w->Outline1.itemCount());
         if (w->List1.itemCount() != kPersons || w->Combo5.itemCount() != kGroups) state.SkipWithError("load failed");
     }
     state.counters["persons"] = kPersons;
-    state.counters["tree_items"] = kGroups * (1 + 3 * kMembers);
+    state.counters["tree_items"] = kTreeItems;
 }
 BENCHMARK(BM_LoadSetupWindow)->Unit(benchmark::kMillisecond);
 
 void BM_RefreshGroupView(benchmark::State& state) {
-    Program program;
+    Program program(bigProgramFolder());
     auto w = program.loadWindow();
     for (auto _ : state) {
         w->RefreshGroupView();
         benchmark::DoNotOptimize(w->Outline1.itemCount());
     }
-    if (w->Outline1.itemCount() != kGroups * (1 + 3 * kMembers)) state.SkipWithError("rebuild failed");
+    if (w->Outline1.itemCount() != kTreeItems) state.SkipWithError("rebuild failed");
 }
 BENCHMARK(BM_RefreshGroupView)->Unit(benchmark::kMillisecond);
 
 void BM_ShowGroupMembers(benchmark::State& state) {
-    Program program;
+    Program program(bigProgramFolder());
     auto w = program.loadWindow();
     int g = 0;
     for (auto _ : state) {
@@ -147,5 +105,72 @@ void BM_ShowGroupMembers(benchmark::State& state) {
         state.SkipWithError("members not shown");
 }
 BENCHMARK(BM_ShowGroupMembers)->Unit(benchmark::kMillisecond);
+
+// Saving a new person (both person lists refilled) and deleting it again (the
+// lists refilled, the person taken out of every group); each timed alone.
+void BM_SaveNewPerson(benchmark::State& state) {
+    Program program(bigProgramFolder());
+    auto w = program.loadWindow();
+    int n = 0;
+    for (auto _ : state) {
+        saveNewPerson(*w, n++);
+        const bool saved = w->List1.itemCount() == kPersons + 1;
+        state.PauseTiming();
+        w->DeletePerson();
+        state.ResumeTiming();
+        if (!saved) {
+            state.SkipWithError("not saved");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveNewPerson)->Unit(benchmark::kMillisecond);
+
+void BM_DeletePerson(benchmark::State& state) {
+    Program program(bigProgramFolder());
+    auto w = program.loadWindow();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        saveNewPerson(*w, n++);
+        state.ResumeTiming();
+        w->DeletePerson();
+        if (w->List1.itemCount() != kPersons) state.SkipWithError("not deleted");
+    }
+}
+BENCHMARK(BM_DeletePerson)->Unit(benchmark::kMillisecond);
+
+// One member into a group (add:1) or out of it (add:0), the other way
+// untimed: the person is of the group's company and not yet a member.
+void BM_AddOrRemoveMember(benchmark::State& state) {
+    const bool adding = state.range(0) != 0;
+    Program program(bigProgramFolder());
+    auto w = program.loadWindow();
+    w->Combo5.setListIndex(indexOf(w->Combo5.items(), groupTable(0)));
+    w->ShowGroupMembers();
+    const std::string person = personName(kMembers * kCompanies);
+    auto add = [&] {
+        w->List1.setListIndex(indexOf(w->List1.items(), person));
+        w->AddMember();
+    };
+    auto remove = [&] {
+        w->List2.setListIndex(indexOf(w->List2.items(), person));
+        w->RemoveMember();
+    };
+    for (auto _ : state) {
+        if (!adding) state.PauseTiming();
+        add();
+        const bool added = w->List2.itemCount() == kMembers + 1;
+        if (adding) state.PauseTiming();
+        if (!adding) state.ResumeTiming();
+        remove();
+        if (adding) state.ResumeTiming();
+        if (!added || w->List2.itemCount() != kMembers) {
+            state.SkipWithError("member not added or not removed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_AddOrRemoveMember)->ArgName("add")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

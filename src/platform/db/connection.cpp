@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 
@@ -20,6 +21,18 @@ constexpr std::size_t kCacheLimit = 256;
 int collate(void*, int na, const void* a, int nb, const void* b) {
     return compareText(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
                        std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+}
+
+std::atomic<std::uint64_t> generation{0};
+// Counts what may change the list of tables: table definitions and the ends
+// of transactions (a rollback may undo a definition).
+std::atomic<std::uint64_t> schemaGeneration{0};
+
+void noteWrite() noexcept { generation.fetch_add(1, std::memory_order_relaxed); }
+
+void noteSchemaChange() noexcept {
+    noteWrite();
+    schemaGeneration.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -69,9 +82,13 @@ Connection::Connection(const std::filesystem::path& file) try
 
 Connection::~Connection() { rollbackAll(); }
 
+std::uint64_t writeGeneration() noexcept { return generation.load(std::memory_order_relaxed); }
+
 StatementUse Connection::prepare(const std::string& sql) {
     try {
         auto found = cache_.find(sql);
+        // Every statement of this service that only reads is a SELECT.
+        if (!startsWith(sql, "SELECT ")) noteWrite();
         if (found != cache_.end() && !found->second.busy)
             return StatementUse(*found->second.statement, &found->second.busy, nullptr);
         auto statement = std::make_unique<SQLite::Statement>(db_, sql);
@@ -97,6 +114,7 @@ int Connection::run(const std::string& sql) {
 }
 
 void Connection::runScript(const std::string& sql) {
+    noteSchemaChange();
     try {
         db_.exec(sql);
     } catch (const SQLite::Exception& e) {
@@ -105,7 +123,25 @@ void Connection::runScript(const std::string& sql) {
 }
 
 std::optional<std::string> Connection::findTable(std::string_view name) {
-    // The exact spelling wins over one that differs in letter case only.
+    // The exact spelling wins over one that differs in letter case only; it
+    // is looked for first, in the list of names, as it is mostly found. The
+    // list is read again after any change of table definitions in this
+    // process and after a while.
+    const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t generation = schemaGeneration.load(std::memory_order_relaxed);
+    if (tablesGeneration_ != generation || now - tablesAt_ > std::chrono::milliseconds(500)) {
+        std::unordered_set<std::string> names;
+        auto list = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        try {
+            while (list->executeStep()) names.insert(list->getColumn(0).getString());
+        } catch (const SQLite::Exception& e) {
+            raise(e);
+        }
+        tables_ = std::move(names);
+        tablesGeneration_ = generation;
+        tablesAt_ = now;
+    }
+    if (tables_.count(std::string(name))) return std::string(name);
     auto st = prepare(std::string("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE ") +
                       kTextCollation + " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name = ?1 DESC LIMIT 1");
     try {
@@ -147,6 +183,7 @@ void Connection::commit() {
     if (sqlite3_get_autocommit(db_.getHandle())) {
         // The engine already gave the transaction up (it does so after some
         // failures): nothing of it can be kept.
+        noteSchemaChange();
         depth_ = 0;
         throw noTransaction();
     }
@@ -156,6 +193,7 @@ void Connection::commit() {
 
 void Connection::rollback() {
     if (depth_ == 0) throw noTransaction();
+    noteSchemaChange();  // also when the engine gave the transaction up by itself
     if (sqlite3_get_autocommit(db_.getHandle())) {
         depth_ = 0;
         return;
@@ -170,6 +208,7 @@ void Connection::rollback() {
 }
 
 void Connection::rollbackAll() noexcept {
+    noteSchemaChange();
     if (depth_ > 0 && !sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("ROLLBACK");
     depth_ = 0;
 }

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/definitions.h"
@@ -73,7 +75,17 @@ private:
     // Declared after db_ so the statements are finalized before it closes.
     std::unordered_map<std::string, Cached> cache_;
     int depth_ = 0;
+    // The tables' names as last listed, with the schema generation and the
+    // time of that listing (another program's change is seen after a while).
+    std::unordered_set<std::string> tables_;
+    std::optional<std::uint64_t> tablesGeneration_;
+    std::chrono::steady_clock::time_point tablesAt_;
 };
+
+// Counts every statement that may change a database file, through any
+// connection of this process (writes, table definitions, transaction ends).
+// What was read from a file is still what it holds while this stays the same.
+std::uint64_t writeGeneration() noexcept;
 
 // Quoted identifier: double quotes around, embedded double quotes doubled.
 std::string quoteIdentifier(std::string_view name);

@@ -192,14 +192,11 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table, Type 
     auto& c = connection();
     const auto name = c.resolveTable(table);
     auto columns = c.columns(name);
-    std::vector<std::int64_t> rowids;
-    auto st = c.prepare("SELECT rowid FROM " + quoteIdentifier(name) + " ORDER BY rowid");
-    try {
-        while (st->executeStep()) rowids.push_back(st->getColumn(0).getInt64());
-    } catch (const SQLite::Exception& e) {
-        detail::raise(e, name);
-    }
-    return std::unique_ptr<Recordset>(new Recordset(connection_, name, type, std::move(columns), std::move(rowids)));
+    // One pass gives the set's rows and the first rows' fields.
+    auto st = c.prepare(Recordset::selectAll(columns, quoteIdentifier(name)) + " ORDER BY rowid");
+    std::unique_ptr<Recordset> set(new Recordset(connection_, name, type, std::move(columns), {}));
+    set->takeRows(*st);
+    return set;
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(std::string_view table, std::string_view field,
@@ -209,16 +206,16 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table, std::
     const auto name = c.resolveTable(table);
     auto columns = c.columns(name);
     const auto column = resolveField(c, name, field);
-    std::vector<std::int64_t> rowids;
-    auto st = c.prepare("SELECT rowid FROM " + quoteIdentifier(name) + " WHERE " + quoteIdentifier(column) +
+    auto st = c.prepare(Recordset::selectAll(columns, quoteIdentifier(name)) + " WHERE " + quoteIdentifier(column) +
                         " = ?1 COLLATE " + kTextCollation + " ORDER BY rowid");
     try {
         st->bind(1, std::string(value));
-        while (st->executeStep()) rowids.push_back(st->getColumn(0).getInt64());
     } catch (const SQLite::Exception& e) {
         detail::raise(e, name);
     }
-    return std::unique_ptr<Recordset>(new Recordset(connection_, name, type, std::move(columns), std::move(rowids)));
+    std::unique_ptr<Recordset> set(new Recordset(connection_, name, type, std::move(columns), {}));
+    set->takeRows(*st);
+    return set;
 }
 
 void Database::beginTrans() { connection().begin(); }

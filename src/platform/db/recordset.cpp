@@ -1,5 +1,6 @@
 #include "platform/db/recordset.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_set>
 
@@ -11,6 +12,13 @@ namespace tv::db {
 namespace {
 
 using detail::quoteIdentifier;
+
+// Rows read in one statement: enough to make walking a set cheap, few enough
+// that showing one row costs little.
+constexpr std::size_t kReadAhead = 128;
+// How long rows read ahead stand for the file when nothing in this process
+// wrote to it: another program's change is seen after this at the latest.
+constexpr auto kReadTrust = std::chrono::milliseconds(500);
 
 std::uint64_t nextSetId() {
     static std::atomic<std::uint64_t> counter{0};
@@ -27,6 +35,14 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string
       type_(type),
       columns_(std::move(columns)),
       id_(nextSetId()) {
+    const std::string select = selectAll(columns_, quotedTable_) + " WHERE rowid ";
+    readRangeSql_ = select + "BETWEEN ?1 AND ?2";
+    readSql_ = select + "IN (";
+    for (std::size_t n = 1; n <= kReadAhead; ++n) {
+        readSql_ += n > 1 ? ", ?" : "?";
+        readSql_ += std::to_string(n);
+    }
+    readSql_ += ")";
     entries_.reserve(rowids.size());
     for (auto id : rowids) entries_.push_back({id, false});
     live_ = entries_.size();
@@ -34,6 +50,40 @@ Recordset::Recordset(std::shared_ptr<detail::Connection> connection, std::string
 }
 
 Recordset::~Recordset() = default;
+
+std::string Recordset::selectAll(const std::vector<detail::ColumnInfo>& columns, const std::string& quotedTable) {
+    std::string select = "SELECT rowid";
+    for (const auto& col : columns) select += ", " + quoteIdentifier(col.name);
+    return select + " FROM " + quotedTable;
+}
+
+Recordset::ReadRow Recordset::rowOf(SQLite::Statement& rows) const {
+    ReadRow row;
+    row.found = true;
+    row.values.resize(columns_.size());
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const auto value = rows.getColumn(static_cast<int>(c + 1));
+        if (!value.isNull()) row.values[c].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
+    }
+    return row;
+}
+
+void Recordset::takeRows(SQLite::Statement& rows) {
+    const std::uint64_t generation = detail::writeGeneration();
+    readAt_ = std::chrono::steady_clock::now();
+    try {
+        while (rows.executeStep()) {
+            if (entries_.size() < kReadAhead) read_.push_back(rowOf(rows));
+            entries_.push_back({rows.getColumn(0).getInt64(), false});
+        }
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, table_);
+    }
+    readFirst_ = 0;
+    readGeneration_ = generation;
+    live_ = entries_.size();
+    position_ = live_ > 0 ? 0 : -1;
+}
 
 detail::Connection& Recordset::connection() const {
     if (!connection_) throw objectClosed();
@@ -112,22 +162,70 @@ void Recordset::movePrevious() {
 
 // --- fields -----------------------------------------------------------------
 
-std::optional<std::string> Recordset::field(std::string_view name) const {
-    auto& c = connection();
-    const auto index = column(name);
-    if (mode_ == EditMode::Add) return pending_[index] ? *pending_[index] : std::nullopt;
-    if (mode_ == EditMode::Edit && pending_[index]) return *pending_[index];
-    const auto rowid = current().rowid;
-    auto st = c.prepare("SELECT " + quoteIdentifier(columns_[index].name) + " FROM " + quotedTable_ + " WHERE rowid = ?1");
+const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
+    const auto now = std::chrono::steady_clock::now();
+    if (index >= readFirst_ && index < readFirst_ + read_.size() && readGeneration_ == detail::writeGeneration() &&
+        now - readAt_ < kReadTrust)
+        return read_[index - readFirst_];
+
+    read_.clear();
+    const std::size_t count = std::min(kReadAhead, entries_.size() - index);
+    const std::uint64_t generation = detail::writeGeneration();
+    // Rows that lie close together (a whole table, as mostly) are read as one
+    // range; scattered ones by their keys.
+    const std::int64_t low = entries_[index].rowid;
+    const std::int64_t high = entries_[index + count - 1].rowid;
+    const bool range = low <= high && static_cast<std::uint64_t>(high - low) < 2 * count;
+    auto st = connection().prepare(range ? readRangeSql_ : readSql_);
     try {
-        st->bind(1, rowid);
-        if (!st->executeStep()) throw recordDeleted();
-        const auto value = st->getColumn(0);
-        if (value.isNull()) return std::nullopt;
-        return std::string(value.getText(), static_cast<std::size_t>(value.getBytes()));
+        if (range) {
+            st->bind(1, low);
+            st->bind(2, high);
+        } else {
+            // Unused places repeat the first row; the answer is matched by rowid.
+            for (std::size_t n = 0; n < kReadAhead; ++n)
+                st->bind(static_cast<int>(n + 1), entries_[index + (n < count ? n : 0)].rowid);
+        }
+        std::vector<ReadRow> rows(count);
+        const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(index);
+        const auto last = first + static_cast<std::ptrdiff_t>(count);
+        const auto byRowid = [](const Entry& e, std::int64_t id) { return e.rowid < id; };
+        // A set keeps its rows by key, so they are mostly in rowid order: then
+        // a row of the answer is found by halving.
+        const bool ordered =
+            std::is_sorted(first, last, [](const Entry& a, const Entry& b) { return a.rowid < b.rowid; });
+        while (st->executeStep()) {
+            const std::int64_t rowid = st->getColumn(0).getInt64();
+            // A rowid may stand twice: a row deleted here keeps its place
+            // in the set, and the engine may give its key to a row added
+            // after it.
+            for (auto e = ordered ? std::lower_bound(first, last, rowid, byRowid) : first; e != last; ++e) {
+                if (e->rowid != rowid) {
+                    if (ordered) break;
+                    continue;
+                }
+                rows[static_cast<std::size_t>(e - first)] = rowOf(*st);
+            }
+        }
+        read_ = std::move(rows);
     } catch (const SQLite::Exception& e) {
         detail::raise(e, table_);
     }
+    readFirst_ = index;
+    readGeneration_ = generation;
+    readAt_ = now;
+    return read_.front();
+}
+
+std::optional<std::string> Recordset::field(std::string_view name) const {
+    connection();
+    const auto index = column(name);
+    if (mode_ == EditMode::Add) return pending_[index] ? *pending_[index] : std::nullopt;
+    if (mode_ == EditMode::Edit && pending_[index]) return *pending_[index];
+    current();
+    const ReadRow& row = readRow(static_cast<std::size_t>(position_));
+    if (!row.found) throw recordDeleted();
+    return row.values[index];
 }
 
 std::vector<std::string> Recordset::fieldNames() const {
@@ -316,6 +414,7 @@ long Recordset::recordCount() const {
 void Recordset::close() {
     connection_.reset();
     entries_.clear();
+    read_.clear();
     pending_.clear();
     live_ = 0;
     mode_ = EditMode::None;

@@ -1,9 +1,15 @@
 #pragma once
 // A record set over one table. Its rows are fixed when it opens (by key, in
-// insertion order); each field is read from the file when asked, so a change
-// made through another record set or connection is seen, and a row deleted
-// elsewhere reads as "Record is deleted." (3167). A row added here stands last;
-// a row deleted here leaves no current row until the next move.
+// insertion order); fields are read from the file, so a change made through
+// another record set or connection is seen, and a row deleted elsewhere reads
+// as "Record is deleted." (3167). A row added here stands last; a row deleted
+// here leaves no current row until the next move.
+//
+// Reading is done a stretch of rows at a time, every field at once, and what
+// was read serves the fields asked for until anything in this process writes
+// to a database (writeGeneration) or, for another program's writes, for half
+// a second at most.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -13,6 +19,10 @@
 #include <vector>
 
 #include "platform/db/definitions.h"
+
+namespace SQLite {
+class Statement;
+}
 
 namespace tv::db {
 
@@ -79,8 +89,27 @@ private:
         bool deleted;
     };
 
+    // One row as read ahead: every field, or none when the row is gone.
+    struct ReadRow {
+        bool found = false;
+        std::vector<std::optional<std::string>> values;
+    };
+
     Recordset(std::shared_ptr<detail::Connection> connection, std::string table, Type type,
               std::vector<detail::ColumnInfo> columns, std::vector<std::int64_t> rowids);
+
+    // Takes the set's rows from a statement that gives rowid then every
+    // field, in set order (the opening's), keeping the first rows' fields as
+    // read ahead.
+    void takeRows(SQLite::Statement& rows);
+    // Every field of a table, after its rowid: the opening's select list.
+    static std::string selectAll(const std::vector<detail::ColumnInfo>& columns, const std::string& quotedTable);
+    // The fields of the current row of `rows` (after its rowid).
+    ReadRow rowOf(SQLite::Statement& rows) const;
+
+    // The row at `index` of entries_, read with the rows after it when what
+    // was read before no longer serves.
+    const ReadRow& readRow(std::size_t index) const;
 
     detail::Connection& connection() const;
     std::size_t column(std::string_view name) const;
@@ -100,6 +129,12 @@ private:
     EditMode mode_ = EditMode::None;
     std::vector<std::optional<std::optional<std::string>>> pending_;  // per column: untouched, Null or text
     std::uint64_t id_;
+    std::string readSql_;
+    std::string readRangeSql_;
+    mutable std::vector<ReadRow> read_;  // entries_[readFirst_, readFirst_ + read_.size())
+    mutable std::size_t readFirst_ = 0;
+    mutable std::uint64_t readGeneration_ = 0;
+    mutable std::chrono::steady_clock::time_point readAt_;
 };
 
 }  // namespace tv::db

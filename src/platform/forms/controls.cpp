@@ -1,7 +1,6 @@
 #include "platform/forms/controls.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/failure.h"
 #include "platform/forms/form.h"
@@ -14,10 +13,14 @@ namespace {
 
 // Case-insensitive order of the old toolkit's sorted lists (ASCII letters
 // folded; other characters by their bytes).
+unsigned char foldAscii(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
 bool lessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return foldAscii(x) < foldAscii(y); });
 }
 
 }  // namespace
@@ -173,25 +176,47 @@ void TextBox::userEdit(const std::string& edited) {
 
 // ---- ItemList ------------------------------------------------------------------
 
-int ItemList::add(const std::string& item, bool sorted) {
+void ItemList::place() const {
+    if (placed_ == items_.size()) return;
+    const auto middle = items_.begin() + static_cast<std::ptrdiff_t>(placed_);
+    // Stable both: equal entries keep the order they were added in, and the
+    // entries already placed go before the equal ones added after them.
+    std::stable_sort(middle, items_.end(), lessNoCase);
+    std::inplace_merge(items_.begin(), middle, items_.end(), lessNoCase);
+    placed_ = items_.size();
+}
+
+void ItemList::add(const std::string& item, bool sorted) {
+    if (!sorted) place();
+    items_.push_back(item);
+    if (!sorted) placed_ = items_.size();
+}
+
+int ItemList::insert(const std::string& item, bool sorted) {
+    place();
     auto at = items_.end();
     if (sorted) at = std::upper_bound(items_.begin(), items_.end(), item, lessNoCase);
     at = items_.insert(at, item);
+    placed_ = items_.size();
     return static_cast<int>(at - items_.begin());
 }
 
 void ItemList::remove(int index) {
     if (index < 0 || index >= count()) badIndex();
+    place();
     items_.erase(items_.begin() + index);
+    placed_ = items_.size();
 }
 
 int ItemList::find(const std::string& text) const {
+    place();
     auto it = std::find(items_.begin(), items_.end(), text);
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
 const std::string& ItemList::at(int index) const {
     if (index < 0 || index >= count()) badIndex();
+    place();
     return items_[static_cast<std::size_t>(index)];
 }
 
@@ -211,11 +236,15 @@ void ComboBox::setSorted(bool on) {
     changed(Property::Options);
 }
 
-int ComboBox::addItem(const std::string& item) {
-    const int at = list_.add(item, sorted_);
-    if (listIndex_ >= at) ++listIndex_;
+void ComboBox::addItem(const std::string& item) {
+    // With an entry chosen, its index must follow the shift now; otherwise
+    // the entry takes its place at the next read.
+    if (listIndex_ >= 0) {
+        if (listIndex_ >= list_.insert(item, sorted_)) ++listIndex_;
+    } else {
+        list_.add(item, sorted_);
+    }
     changed(Property::Items);
-    return at;
 }
 
 void ComboBox::removeItem(int index) {
@@ -313,11 +342,15 @@ void ListBox::setSorted(bool on) {
     changed(Property::Options);
 }
 
-int ListBox::addItem(const std::string& item) {
-    const int at = list_.add(item, sorted_);
-    if (listIndex_ >= at) ++listIndex_;
+void ListBox::addItem(const std::string& item) {
+    // With an entry chosen, its index must follow the shift now; otherwise
+    // the entry takes its place at the next read.
+    if (listIndex_ >= 0) {
+        if (listIndex_ >= list_.insert(item, sorted_)) ++listIndex_;
+    } else {
+        list_.add(item, sorted_);
+    }
     changed(Property::Items);
-    return at;
 }
 
 void ListBox::removeItem(int index) {

@@ -150,20 +150,36 @@ private:
 // ---- lists -------------------------------------------------------------------
 
 // Items of a list or combo box, with the sorted insertion rule.
+//
+// A sorted list filled entry by entry would shift half the list at every
+// insert; instead `add` appends, and the entries added since the last read
+// are put in their places at the next read, by a stable sort and merge on the
+// same comparison. The order is the one inserting each entry at once gives:
+// an entry goes after the equal entries already there.
 class ItemList {
 public:
-    const std::vector<std::string>& items() const { return items_; }
+    const std::vector<std::string>& items() const {
+        place();
+        return items_;
+    }
     int count() const { return static_cast<int>(items_.size()); }
-    // Index where `item` went.
-    int add(const std::string& item, bool sorted);
+    void add(const std::string& item, bool sorted);
+    // Puts the entry in its place at once; returns its index.
+    int insert(const std::string& item, bool sorted);
     void remove(int index);
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        placed_ = 0;
+    }
     // Index of the first entry equal to `text` (exactly), or -1.
     int find(const std::string& text) const;
     const std::string& at(int index) const;
 
 private:
-    std::vector<std::string> items_;
+    void place() const;
+    // items_[0, placed_) in order; the rest added to a sorted list since.
+    mutable std::vector<std::string> items_;
+    mutable std::size_t placed_ = 0;
 };
 
 enum class ComboStyle { DropdownCombo, DropdownList };
@@ -180,9 +196,8 @@ public:
     const std::vector<std::string>& items() const { return list_.items(); }
     int itemCount() const { return list_.count(); }
     const std::string& item(int index) const { return list_.at(index); }
-    // Returns the new entry's index (sorted lists place it in order); the
-    // chosen entry stays chosen.
-    int addItem(const std::string& item);
+    // Sorted lists place the entry in order; the chosen entry stays chosen.
+    void addItem(const std::string& item);
     // Removing the chosen entry leaves none chosen; the text stays.
     void removeItem(int index);
     // Empties the list and the text; no entry chosen.
@@ -231,7 +246,7 @@ public:
     const std::vector<std::string>& items() const { return list_.items(); }
     int itemCount() const { return list_.count(); }
     const std::string& item(int index) const { return list_.at(index); }
-    int addItem(const std::string& item);
+    void addItem(const std::string& item);
     void removeItem(int index);
     void clear();
 

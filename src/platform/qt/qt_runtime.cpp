@@ -12,7 +12,8 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <malloc.h>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -214,6 +217,45 @@ std::string shortcutOf(const QKeyEvent& e) {
     return {};
 }
 
+class TrimWhenDeleted : public QObject {
+public:
+    ~TrimWhenDeleted() override { malloc_trim(0); }
+};
+
+// The part of the tree that changed between what the widget shows (`shown`)
+// and what the model holds (`now`): the items before `first` and from the ends
+// `shownEnd` / `nowEnd` on are the same in both. A rebuild after one member
+// came or went, the usual case, touches that member's group alone.
+struct Change {
+    std::size_t first, shownEnd, nowEnd;
+};
+
+template <class T, class Same>
+Change changeBetween(const std::vector<T>& shown, const std::vector<T>& now, Same same) {
+    std::size_t first = 0;
+    const std::size_t common = std::min(shown.size(), now.size());
+    while (first < common && same(shown[first], now[first])) ++first;
+    std::size_t tail = 0;
+    while (tail < common - first && same(shown[shown.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+    return {first, shown.size() - tail, now.size() - tail};
+}
+
+// The tree item at a flat index (items in the outline's order), or nullptr.
+QTreeWidgetItem* treeItemAt(QTreeWidget* tree, int index) {
+    if (index < 0) return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (index-- == 0) return *it;
+    return nullptr;
+}
+
+int flatIndexOf(QTreeWidget* tree, const QTreeWidgetItem* item) {
+    if (item == nullptr) return -1;
+    int index = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
+        if (*it == item) return index;
+    return -1;
+}
+
 }  // namespace
 
 // ---- set-up ------------------------------------------------------------------------
@@ -261,12 +303,21 @@ int QtRuntime::exec() {
 
 void QtRuntime::setPictureProvider(std::function<QPixmap(const std::string&)> provider) {
     pictures_ = std::move(provider);
+    for (auto& icon : outlineIcons_) icon.reset();
 }
 
 void QtRuntime::setOutlinePictures(std::string closed, std::string open, std::string leaf) {
     outlinePictures_[0] = std::move(closed);
     outlinePictures_[1] = std::move(open);
     outlinePictures_[2] = std::move(leaf);
+    for (auto& icon : outlineIcons_) icon.reset();
+}
+
+const QIcon& QtRuntime::outlineIcon(int pictureType) {
+    const int type = std::clamp(pictureType, 0, 2);
+    auto& icon = outlineIcons_[type];
+    if (!icon) icon = QIcon(pictures_ ? pictures_(outlinePictures_[type]) : QPixmap());
+    return *icon;
 }
 
 int QtRuntime::tpp() const { return 15; }
@@ -457,6 +508,11 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         case f::ControlKind::ComboBox: {
             auto* cb = static_cast<f::ComboBox*>(&control);
             auto* combo = new ComboBox(cb->style() == f::ComboStyle::DropdownCombo);
+            combo->setModel(new EntryModel(combo));
+            // The control's place sets the size: no measuring every entry for a size hint.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            // Thousands of rows of one height: the view need not measure each.
+            if (auto* view = qobject_cast<QListView*>(combo->view())) view->setUniformItemSizes(true);
             QObject::connect(combo, &QComboBox::activated, combo, [this, live, vp, cb, combo](int index) {
                 if (!live()) return;
                 if (combo->picking()) {
@@ -490,12 +546,16 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         }
         case f::ControlKind::ListBox: {
             auto* lb = static_cast<f::ListBox*>(&control);
-            auto* list = new QListWidget;
-            QObject::connect(list, &QListWidget::currentRowChanged, list, [this, live, vp, lb](int row) {
-                if (!live()) return;
-                lb->choose(row);
-                apply(*vp, *lb, f::Property::ListIndex);  // the model may have refused
-            });
+            auto* list = new QListView;
+            list->setUniformItemSizes(true);
+            list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list->setModel(new EntryModel(list));
+            QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
+                             [this, live, vp, lb](const QModelIndex& now, const QModelIndex&) {
+                                 if (!live()) return;
+                                 lb->choose(now.row());
+                                 apply(*vp, *lb, f::Property::ListIndex);  // the model may have refused
+                             });
             w = list;
             break;
         }
@@ -545,7 +605,9 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             auto* tree = new QTreeWidget;
             tree->setHeaderHidden(true);
             tree->setColumnCount(1);
-            auto indexOf = [](QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; };
+            // Thousands of rows of one height: the view need not measure each.
+            tree->setUniformRowHeights(true);
+            auto indexOf = [tree](QTreeWidgetItem* item) { return flatIndexOf(tree, item); };
             QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [live, ol, indexOf](QTreeWidgetItem* item) {
                 if (live()) ol->expand(indexOf(item));
             });
@@ -731,10 +793,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             auto& c = static_cast<f::ComboBox&>(control);
             auto* combo = static_cast<QComboBox*>(w);
             const QSignalBlocker block(combo);
-            if (what == f::Property::Items) {
-                combo->clear();
-                for (const auto& item : c.items()) combo->addItem(qs(item));
-            }
+            if (what == f::Property::Items) static_cast<EntryModel*>(combo->model())->show(c.items());
             if (what == f::Property::Items || what == f::Property::ListIndex || what == f::Property::Text) {
                 if (combo->currentIndex() != c.listIndex()) combo->setCurrentIndex(c.listIndex());
                 if (combo->isEditable() && combo->currentText() != qs(c.text())) combo->setEditText(qs(c.text()));
@@ -748,13 +807,15 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
         }
         case f::ControlKind::ListBox: {
             auto& c = static_cast<f::ListBox&>(control);
-            auto* list = static_cast<QListWidget*>(w);
+            auto* list = static_cast<QListView*>(w);
             const QSignalBlocker block(list);
-            if (what == f::Property::Items) {
-                list->clear();
-                for (const auto& item : c.items()) list->addItem(qs(item));
+            auto* entries = static_cast<EntryModel*>(list->model());
+            if (what == f::Property::Items) entries->show(c.items());
+            if (what == f::Property::Items || what == f::Property::ListIndex) {
+                const QModelIndex now = c.listIndex() >= 0 ? entries->index(c.listIndex()) : QModelIndex();
+                if (list->currentIndex() != now) list->setCurrentIndex(now);
+                if (!now.isValid()) list->clearSelection();
             }
-            if (what == f::Property::Items || what == f::Property::ListIndex) list->setCurrentRow(c.listIndex());
             break;
         }
         case f::ControlKind::CheckBox: {
@@ -804,37 +865,72 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 break;
             }
             if (what == f::Property::Items && c.redraw()) {
-                auto icon = [this](int type) {
-                    const std::string& key = outlinePictures_[std::clamp(type, 0, 2)];
-                    return QIcon(pictures_ ? pictures_(key) : QPixmap());
-                };
                 auto& shape = v.outlineShape[&control];
                 const auto& items = c.items();
-                bool same = shape.size() == items.size();
-                for (std::size_t i = 0; same && i < items.size(); ++i)
-                    same = shape[i].text == items[i].text && shape[i].level == items[i].level;
-                if (!same) tree->clear();
-                std::vector<QTreeWidgetItem*> byIndex;
-                if (same) {
-                    for (QTreeWidgetItemIterator it2(tree); *it2; ++it2) byIndex.push_back(*it2);
-                } else {
-                    for (std::size_t i = 0; i < items.size(); ++i) {
-                        // The parent: the nearest item above of a lower level.
+                const auto sameRow = [](const f::Outline::Item& a, const f::Outline::Item& b) {
+                    return a.text == b.text && a.level == b.level;
+                };
+                Change d = changeBetween(shape, items, sameRow);
+                // Whole top-level items are replaced: widen the change to the
+                // nearest top-level boundaries in both lists.
+                const auto boundary = [](const std::vector<f::Outline::Item>& list, std::size_t at) {
+                    return at == 0 || at >= list.size() || list[at].level <= 1;
+                };
+                while (d.first > 0 && !(boundary(shape, d.first) && boundary(items, d.first))) --d.first;
+                while (!(boundary(shape, d.shownEnd) && boundary(items, d.nowEnd))) ++d.shownEnd, ++d.nowEnd;
+                const auto topLevelsIn = [](const std::vector<f::Outline::Item>& list, std::size_t from, std::size_t to) {
+                    int n = 0;
+                    for (std::size_t i = from; i < to; ++i) n += list[i].level <= 1 ? 1 : 0;
+                    return n;
+                };
+                if (d.first != d.shownEnd || d.first != d.nowEnd) {
+                    const int at = topLevelsIn(shape, 0, d.first);
+                    for (int n = topLevelsIn(shape, d.first, d.shownEnd); n > 0; --n) delete tree->takeTopLevelItem(at);
+                    // The new items, built apart and put in at once; a parent
+                    // is the last item built of the next lower level.
+                    QList<QTreeWidgetItem*> tops;
+                    std::vector<QTreeWidgetItem*> lastAtLevel;
+                    for (std::size_t i = d.first; i < d.nowEnd; ++i) {
+                        const auto& item = items[i];
+                        const std::size_t level = static_cast<std::size_t>(std::max(1, item.level));
                         QTreeWidgetItem* parentItem = nullptr;
-                        for (std::size_t j = i; j-- > 0;)
-                            if (items[j].level < items[i].level) {
-                                parentItem = byIndex[j];
-                                break;
-                            }
-                        auto* node = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tree);
-                        node->setText(0, qs(items[i].text));
-                        node->setData(0, Qt::UserRole, static_cast<int>(i));
-                        byIndex.push_back(node);
+                        for (std::size_t l = std::min(level, lastAtLevel.size() + 1) - 1; l > 0 && !parentItem; --l)
+                            parentItem = lastAtLevel[l - 1];
+                        auto* node = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem;
+                        if (!parentItem) tops.append(node);
+                        node->setText(0, qs(item.text));
+                        node->setIcon(0, outlineIcon(item.pictureType));
+                        lastAtLevel.resize(level);
+                        lastAtLevel[level - 1] = node;
+                    }
+                    tree->insertTopLevelItems(at, tops);
+                    // Expanded states once the items are in the tree.
+                    std::size_t i = d.first;
+                    for (QTreeWidgetItem* top : tops) {
+                        for (QTreeWidgetItemIterator it(top); *it && i < d.nowEnd; ++it, ++i) {
+                            if ((*it)->parent() == nullptr && *it != top) break;
+                            if (items[i].expanded) (*it)->setExpanded(true);
+                        }
                     }
                 }
-                for (std::size_t i = 0; i < items.size() && i < byIndex.size(); ++i) {
-                    byIndex[i]->setIcon(0, icon(items[i].pictureType));
-                    byIndex[i]->setExpanded(items[i].expanded);
+                // The rows kept: only a changed picture or expanded state is
+                // set (the tree is walked only when one changed).
+                const auto wasAt = [&](std::size_t i) -> const f::Outline::Item& {
+                    return shape[i < d.first ? i : i - d.nowEnd + d.shownEnd];
+                };
+                bool restyle = false;
+                for (std::size_t i = 0; i < items.size() && !restyle; ++i) {
+                    if (i == d.first) i = d.nowEnd;
+                    if (i >= items.size()) break;
+                    restyle = wasAt(i).pictureType != items[i].pictureType || wasAt(i).expanded != items[i].expanded;
+                }
+                int index = 0;
+                for (QTreeWidgetItemIterator it(tree); restyle && *it; ++it, ++index) {
+                    const auto i = static_cast<std::size_t>(index);
+                    if (i >= d.first && i < d.nowEnd) continue;
+                    const auto& was = wasAt(i);
+                    if (was.pictureType != items[i].pictureType) (*it)->setIcon(0, outlineIcon(items[i].pictureType));
+                    if (was.expanded != items[i].expanded) (*it)->setExpanded(items[i].expanded);
                 }
                 shape = items;
             }
@@ -843,9 +939,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                 // view: the view would expand its parents to show it, which
                 // is the user's choice, not the program's.
                 QTreeWidgetItem* current = nullptr;
-                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex()))
-                    for (QTreeWidgetItemIterator it2(tree); *it2; ++it2)
-                        if ((*it2)->data(0, Qt::UserRole).toInt() == c.listIndex()) current = *it2;
+                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex())) current = treeItemAt(tree, c.listIndex());
                 tree->setCurrentItem(current);
             }
             break;
@@ -1187,6 +1281,11 @@ void QtRuntime::destroyView(f::Form& form) {
     // Later: this may run inside one of the window's own event handlers. The
     // widgets' callbacks check `alive`, so they no longer reach the model.
     v->window->deleteLater();
+    // Once the widgets are gone (deferred deletions run in the order they
+    // were asked for), the memory their many small pieces took goes back to
+    // the system, so a big window opened again and again does not keep the
+    // process large.
+    (new TrimWhenDeleted)->deleteLater();
 }
 
 void QtRuntime::formUnloaded(f::Form& form) {

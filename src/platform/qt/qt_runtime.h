@@ -4,11 +4,13 @@
 // use (click, typeText/userEdit, choose, mouseDown/mouseUp, keyPress ...);
 // every behaviour lives in the forms. A QApplication must exist first.
 #include <QObject>
+#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,11 +101,14 @@ private:
     int tpp() const;
     // Lets the window effects still drawing come to their end.
     void finishEffects();
+    const QIcon& outlineIcon(int pictureType);
 
     forms::SystemClock clock_;
     std::unique_ptr<forms::Clipboard> clipboard_;
     std::function<QPixmap(const std::string&)> pictures_;
     std::string outlinePictures_[3] = {"outline-closed", "outline-open", "outline-leaf"};
+    // Painted once and shared by every tree item of that kind.
+    std::optional<QIcon> outlineIcons_[3];
     std::map<const forms::Form*, std::unique_ptr<View>> views_;
     std::map<const forms::Timer*, QTimer*> timers_;
     std::vector<forms::Form*> loaded_;

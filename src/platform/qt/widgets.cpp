@@ -188,4 +188,36 @@ QFont fontFor(const QString& name, double pointSize, bool bold) {
     return font;
 }
 
+int EntryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+QVariant EntryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= entries_.size()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return QString::fromStdString(entries_[static_cast<std::size_t>(index.row())]);
+}
+
+void EntryModel::show(const std::vector<std::string>& entries) {
+    // The rows alike at both ends stay; those between go, the new ones come.
+    const std::size_t common = std::min(entries_.size(), entries.size());
+    std::size_t first = 0;
+    while (first < common && entries_[first] == entries[first]) ++first;
+    std::size_t tail = 0;
+    while (tail < common - first && entries_[entries_.size() - 1 - tail] == entries[entries.size() - 1 - tail]) ++tail;
+    const std::size_t shownEnd = entries_.size() - tail;
+    const std::size_t newEnd = entries.size() - tail;
+    const auto at = [](std::size_t i) { return static_cast<int>(i); };
+    if (shownEnd > first) {
+        beginRemoveRows(QModelIndex(), at(first), at(shownEnd - 1));
+        entries_.erase(entries_.begin() + at(first), entries_.begin() + at(shownEnd));
+        endRemoveRows();
+    }
+    if (newEnd > first) {
+        beginInsertRows(QModelIndex(), at(first), at(newEnd - 1));
+        entries_.insert(entries_.begin() + at(first), entries.begin() + at(first), entries.begin() + at(newEnd));
+        endInsertRows();
+    }
+}
+
 }  // namespace tv::qt

@@ -6,12 +6,14 @@
 // window and client area, a clickable label, a picture, a tab host and the
 // overlay of the window effects. They hold no model pointers: the runtime
 // wires their callbacks.
+#include <QAbstractListModel>
 #include <QLabel>
 #include <QPixmap>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QTabBar;
@@ -98,6 +100,22 @@ protected:
 
 private:
     QPixmap face_;
+};
+
+// The entries of a list or combo box as the views read them: texts are made
+// only for the rows a view draws, so a list of 100,000 entries costs its
+// strings and nothing per row. show() takes the model's entries and tells the
+// views only the rows that changed (the usual refill after one entry came or
+// went touches that entry alone).
+class EntryModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void show(const std::vector<std::string>& entries);
+
+private:
+    std::vector<std::string> entries_;
 };
 
 // The family that stands in for a font name of the old toolkit, at its size.

@@ -1,9 +1,11 @@
 #include "platform/sound/fluidsynth_player.h"
 
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// FluidSynth brings some forty shared libraries with it and only the tune
+// needs it, so it is loaded when the first tune or render asks for it, not
+// at the program's start. The functions used, looked up then:
+#define TV_FLUID_FUNCTIONS(X)                                                                             \
+    X(fluid_set_log_function) X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setint)    \
+    X(fluid_settings_setnum) X(fluid_settings_setstr) X(new_fluid_synth) X(delete_fluid_synth)           \
+    X(fluid_synth_sfload) X(fluid_synth_all_sounds_off) X(fluid_synth_system_reset) X(new_fluid_player) \
+    X(delete_fluid_player) X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop)             \
+    X(fluid_player_get_status) X(new_fluid_file_renderer) X(delete_fluid_file_renderer)                  \
+    X(fluid_file_renderer_process_block) X(new_fluid_audio_driver) X(delete_fluid_audio_driver)
+
+struct FluidLibrary {
+#define TV_DECLARE(name) decltype(&::name) name = nullptr;
+    TV_FLUID_FUNCTIONS(TV_DECLARE)
+#undef TV_DECLARE
+    // ALSA comes with FluidSynth (when its build uses it): only to quieten it.
+    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler = nullptr;
+};
+
+// The library, loaded on the first call (and kept: its own libraries do not
+// all unload cleanly); nullptr when it cannot be loaded, and then the music
+// stays silent.
+const FluidLibrary* loadFluidSynth() {
+    static const std::optional<FluidLibrary> loaded = []() -> std::optional<FluidLibrary> {
+        void* handle = dlopen(TESSIVAR_FLUIDSYNTH_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) return std::nullopt;
+        FluidLibrary f;
+#define TV_LOOKUP(name)                                                       \
+    f.name = reinterpret_cast<decltype(f.name)>(dlsym(handle, #name));      \
+    if (f.name == nullptr) return std::nullopt;
+        TV_FLUID_FUNCTIONS(TV_LOOKUP)
+#undef TV_LOOKUP
+        if (void* alsa = dlopen(TESSIVAR_ASOUND_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD))
+            f.snd_lib_error_set_handler =
+                reinterpret_cast<decltype(f.snd_lib_error_set_handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return f;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// How long an open engine waits silent for another tune before it closes.
+constexpr auto kKeepOpenWhenSilent = std::chrono::seconds(10);
+
+// Only after loadFluidSynth() gave the library.
+const FluidLibrary& lib() { return *loadFluidSynth(); }
+
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 // The music reports nothing; FluidSynth, and ALSA under its driver, would
@@ -23,9 +71,9 @@ void silenceFluidSynth() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
-            fluid_set_log_function(level, nullptr, nullptr);
+            lib().fluid_set_log_function(level, nullptr, nullptr);
         }
-        snd_lib_error_set_handler(quietAlsa);
+        if (lib().snd_lib_error_set_handler) lib().snd_lib_error_set_handler(quietAlsa);
     });
 }
 
@@ -59,15 +107,15 @@ bool isSoundfont(const fs::path& file) {
 // Settings shared by the player and the renderer, so a render sounds as the
 // player does. FluidSynth's default gain leaves the tune very quiet.
 void configure(fluid_settings_t* settings) {
-    fluid_settings_setint(settings, "synth.lock-memory", 0);
-    fluid_settings_setnum(settings, "synth.gain", 0.6);
+    lib().fluid_settings_setint(settings, "synth.lock-memory", 0);
+    lib().fluid_settings_setnum(settings, "synth.gain", 0.6);
    
 }
 
 struct Settings {
-    fluid_settings_t* p = new_fluid_settings();
+    fluid_settings_t* p = lib().new_fluid_settings();
     ~Settings() {
-        if (p) delete_fluid_settings(p);
+        if (p) lib().delete_fluid_settings(p);
     }
 };
 
@@ -93,6 +141,9 @@ std::optional<fs::path> findSoundfont(const fs::path& folder) {
 }
 
 bool renderToWav(const fs::path& midiFile, const fs::path& soundfont, const fs::path& wavOut) {
+    if (!loadFluidSynth()) {
+        return false;
+    }
     silenceFluidSynth();
     const auto midi = readMidi(midiFile);
     std::error_code ec;
@@ -111,39 +162,39 @@ bool renderToWav(const fs::path& midiFile, const fs::path& soundfont, const fs::
         if (!settings.p) {
             return false;
         }
-        fluid_settings_setstr(settings.p, "audio.file.name", partial.c_str());
-        fluid_settings_setstr(settings.p, "audio.file.type", "wav");
-        fluid_settings_setstr(settings.p, "audio.file.format", "s16");
+        lib().fluid_settings_setstr(settings.p, "audio.file.name", partial.c_str());
+        lib().fluid_settings_setstr(settings.p, "audio.file.type", "wav");
+        lib().fluid_settings_setstr(settings.p, "audio.file.format", "s16");
         // Time follows the samples rendered, not the clock: as fast as it goes.
-        fluid_settings_setstr(settings.p, "player.timing-source", "sample");
+        lib().fluid_settings_setstr(settings.p, "player.timing-source", "sample");
         configure(settings.p);
 
-        fluid_synth_t* synth = new_fluid_synth(settings.p);
+        fluid_synth_t* synth = lib().new_fluid_synth(settings.p);
         if (synth) {
             fluid_player_t* player = nullptr;
-            if (fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED) {
-                player = new_fluid_player(synth);
+            if (lib().fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED) {
+                player = lib().new_fluid_player(synth);
             }
-            if (player && fluid_player_add_mem(player, midi->data(), midi->size()) == FLUID_OK) {
-                fluid_file_renderer_t* renderer = new_fluid_file_renderer(synth);
-                if (renderer && fluid_player_play(player) == FLUID_OK) {
+            if (player && lib().fluid_player_add_mem(player, midi->data(), midi->size()) == FLUID_OK) {
+                fluid_file_renderer_t* renderer = lib().new_fluid_file_renderer(synth);
+                if (renderer && lib().fluid_player_play(player) == FLUID_OK) {
                     ok = true;
-                    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
-                        if (fluid_file_renderer_process_block(renderer) != FLUID_OK) {
+                    while (lib().fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
+                        if (lib().fluid_file_renderer_process_block(renderer) != FLUID_OK) {
                             ok = false;
                             break;
                         }
                     }
                 }
                 if (renderer) {
-                    delete_fluid_file_renderer(renderer);  // closes the file
+                    lib().delete_fluid_file_renderer(renderer);  // closes the file
                 }
             }
             if (player) {
-                fluid_player_stop(player);
-                delete_fluid_player(player);
+                lib().fluid_player_stop(player);
+                lib().delete_fluid_player(player);
             }
-            delete_fluid_synth(synth);
+            lib().delete_fluid_synth(synth);
         }
     }
 
@@ -167,25 +218,29 @@ struct FluidSynthPlayer::Engine {
     bool usable() const { return driver != nullptr; }
 
     void open(const Options& options) {
+        if (!loadFluidSynth()) {
+            return;
+        }
+        silenceFluidSynth();
         const auto soundfont = options.soundfont.empty() ? findSoundfont() : std::optional(options.soundfont);
         if (!soundfont || !isSoundfont(*soundfont)) {
             return;
         }
-        settings = new_fluid_settings();
+        settings = lib().new_fluid_settings();
         if (!settings) {
             return;
         }
         configure(settings);
         if (!options.fileDriverOutput.empty()) {
-            fluid_settings_setstr(settings, "audio.file.name", options.fileDriverOutput.c_str());
+            lib().fluid_settings_setstr(settings, "audio.file.name", options.fileDriverOutput.c_str());
         }
-        synth = new_fluid_synth(settings);
-        if (!synth || fluid_synth_sfload(synth, soundfont->c_str(), 1) == FLUID_FAILED) {
+        synth = lib().new_fluid_synth(settings);
+        if (!synth || lib().fluid_synth_sfload(synth, soundfont->c_str(), 1) == FLUID_FAILED) {
             return;
         }
         for (const auto& name : options.drivers) {
-            fluid_settings_setstr(settings, "audio.driver", name.c_str());
-            driver = new_fluid_audio_driver(settings, synth);
+            lib().fluid_settings_setstr(settings, "audio.driver", name.c_str());
+            driver = lib().new_fluid_audio_driver(settings, synth);
             if (driver) {
                 return;
             }
@@ -193,13 +248,13 @@ struct FluidSynthPlayer::Engine {
     }
 
     static fluid_player_t* start(fluid_synth_t* synth, const std::string& midi) {
-        fluid_player_t* p = new_fluid_player(synth);
+        fluid_player_t* p = lib().new_fluid_player(synth);
         if (!p) {
             return nullptr;
         }
-        if (fluid_player_add_mem(p, midi.data(), midi.size()) != FLUID_OK ||
-            fluid_player_play(p) != FLUID_OK) {
-            delete_fluid_player(p);
+        if (lib().fluid_player_add_mem(p, midi.data(), midi.size()) != FLUID_OK ||
+            lib().fluid_player_play(p) != FLUID_OK) {
+            lib().delete_fluid_player(p);
             return nullptr;
         }
         return p;
@@ -209,23 +264,23 @@ struct FluidSynthPlayer::Engine {
         if (!p) {
             return;
         }
-        fluid_player_stop(p);
-        delete_fluid_player(p);
+        lib().fluid_player_stop(p);
+        lib().delete_fluid_player(p);
         // Cuts the old tune's notes (only the reverb's short tail stays) and
         // forgets its instruments.
-        fluid_synth_all_sounds_off(synth, -1);
-        fluid_synth_system_reset(synth);
+        lib().fluid_synth_all_sounds_off(synth, -1);
+        lib().fluid_synth_system_reset(synth);
     }
 
     void close() {
         // The device first, so nothing renders while the rest goes.
-        if (driver) delete_fluid_audio_driver(driver);
+        if (driver) lib().delete_fluid_audio_driver(driver);
         if (player) {
-            fluid_player_stop(player);
-            delete_fluid_player(player);
+            lib().fluid_player_stop(player);
+            lib().delete_fluid_player(player);
         }
-        if (synth) delete_fluid_synth(synth);
-        if (settings) delete_fluid_settings(settings);
+        if (synth) lib().delete_fluid_synth(synth);
+        if (settings) lib().delete_fluid_settings(settings);
         driver = nullptr;
         player = nullptr;
         synth = nullptr;
@@ -262,7 +317,7 @@ void FluidSynthPlayer::play(const fs::path& midiFile) {
 bool FluidSynthPlayer::isPlaying() const {
     std::lock_guard lock(mutex_);
     return engine_ && engine_->player &&
-           fluid_player_get_status(engine_->player) == FLUID_PLAYER_PLAYING;
+           lib().fluid_player_get_status(engine_->player) == FLUID_PLAYER_PLAYING;
 }
 
 bool FluidSynthPlayer::isIdle() const {
@@ -271,16 +326,45 @@ bool FluidSynthPlayer::isIdle() const {
 }
 
 void FluidSynthPlayer::run() {
-    silenceFluidSynth();
     Engine engine;
     bool opened = false;
 
     std::unique_lock lock(mutex_);
     engine_ = &engine;
+    const auto wanted = [this] { return stopping_ || pending_.has_value(); };
+    // Since when nothing has sounded (with the engine open).
+    bool silent = false;
+    std::chrono::steady_clock::time_point silentSince;
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || pending_.has_value(); });
+        if (opened) {
+            // After a while of silence the synthesizer, its soundfont and the
+            // device are given back; the next tune opens them again.
+            const auto now = std::chrono::steady_clock::now();
+            if (engine.player && lib().fluid_player_get_status(engine.player) == FLUID_PLAYER_PLAYING) {
+                silent = false;
+            } else if (!silent) {
+                silent = true;
+                silentSince = now;
+            } else if (now - silentSince >= kKeepOpenWhenSilent) {
+                fluid_player_t* ended = engine.player;
+                engine.player = nullptr;
+                lock.unlock();
+                engine.stop(ended);
+                engine.close();
+                opened = false;
+                silent = false;
+                lock.lock();
+                continue;
+            }
+            wake_.wait_for(lock, std::chrono::milliseconds(250), wanted);
+        } else {
+            wake_.wait(lock, wanted);
+        }
         if (stopping_) {
             break;
+        }
+        if (!pending_) {
+            continue;
         }
         const fs::path file = *pending_;
         pending_.reset();
@@ -288,8 +372,8 @@ void FluidSynthPlayer::run() {
         engine.player = nullptr;
         lock.unlock();
 
-        // Slow work (soundfont, device, file) happens without the lock, so
-        // play() never waits for it.
+        // Slow work (library, soundfont, device, file) happens without the
+        // lock, so play() never waits for it.
         if (!opened) {
             opened = true;
             engine.open(options_);

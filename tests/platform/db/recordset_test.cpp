@@ -331,5 +331,92 @@ TEST_F(RecordsetTest, ADroppedTableReadsAsMissing) {
     EXPECT_EQ(failureOf([&] { rs->field("GroupPerson"); }), kTableNotFound);
 }
 
+// Rows are read a stretch at a time; whatever writes to the file afterwards,
+// through this connection or another one, in a transaction or not, the next
+// read shows the file as it is.
+TEST_F(RecordsetTest, RowsReadAheadFollowEveryLaterWrite) {
+    Names names;
+    for (int i = 0; i < 300; ++i) names.push_back("P" + std::to_string(i));
+    makeTable("Big", {"Name", "Pin"}, names);
+    auto rs = db->openRecordset("Big");
+    auto at = [&](int row) {
+        rs->moveFirst();
+        for (int i = 0; i < row; ++i) rs->moveNext();
+        return rs->field("Pin").value_or("<null>");
+    };
+    EXPECT_EQ(at(0), "P0-Pin");
+
+    auto elsewhere = Database::open(file());
+    auto edit = [](Database& database, const std::string& name, const std::string& pin) {
+        auto row = database.openRecordset("Big", "Name", name);
+        row->edit();
+        row->setField("Pin", pin);
+        row->update();
+    };
+    edit(*elsewhere, "P5", "five");  // another connection
+    EXPECT_EQ(at(5), "five");
+
+    elsewhere->beginTrans();
+    edit(*elsewhere, "P6", "six");
+    EXPECT_EQ(at(6), "P6-Pin");  // not committed: not seen from here
+    elsewhere->commitTrans();
+    EXPECT_EQ(at(6), "six");
+
+    db->beginTrans();
+    edit(*db, "P7", "seven");
+    EXPECT_EQ(at(7), "seven");  // this connection sees its own change
+    db->rollback();
+    EXPECT_EQ(at(7), "P7-Pin");
+
+    edit(*db, "P8", "eight");
+    at(8);
+    elsewhere->deleteWhere("Big", "Name", "P8");
+    EXPECT_EQ(failureOf([&] { rs->field("Name"); }), kRecordDeleted);
+    rs->moveNext();
+    EXPECT_EQ(rs->field("Name"), "P9");
+
+    edit(*elsewhere, "P250", "");
+    EXPECT_EQ(at(250), "");
+
+    // A row deleted here keeps its place in the set; the engine may give its
+    // key to the row added next, which must read as itself.
+    rs->moveLast();
+    rs->deleteCurrent();
+    rs->addNew();
+    rs->setField("Name", "Late");
+    rs->update();
+    rs->moveLast();
+    EXPECT_EQ(rs->field("Name"), "Late");
+    names.pop_back();
+    names.push_back("Late");
+    names.erase(names.begin() + 8);
+    EXPECT_EQ(column("Big", "Name"), names);  // across every stretch, in set order
+}
+
+// A set of scattered rows (every seventh) reads them by their keys.
+TEST_F(RecordsetTest, ScatteredRowsOfASetReadAsThemselves) {
+    makeTable("Mixed", {"Name", "Kind"});
+    Names sevenths;
+    {
+        auto rs = db->openRecordset("Mixed");
+        for (int i = 0; i < 400; ++i) {
+            rs->addNew();
+            rs->setField("Name", "P" + std::to_string(i));
+            rs->setField("Kind", i % 7 == 0 ? "x" : "y");
+            rs->update();
+            if (i % 7 == 0) sevenths.push_back("P" + std::to_string(i));
+        }
+    }
+    auto rs = db->openRecordset("Mixed", "Kind", "x");
+    EXPECT_EQ(walk(*rs, "Name"), sevenths);
+    db->deleteWhere("Mixed", "Name", "P14");
+    rs->moveFirst();
+    rs->moveNext();
+    rs->moveNext();
+    EXPECT_EQ(failureOf([&] { rs->field("Name"); }), kRecordDeleted);
+    rs->moveNext();
+    EXPECT_EQ(rs->field("Name"), "P21");
+}
+
 }  // namespace
 }  // namespace tv::db::test

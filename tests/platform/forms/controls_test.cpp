@@ -1,6 +1,9 @@
 // Control semantics the windows rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -280,6 +283,71 @@ TEST_F(Controls, CheckBoxesAndListsFireClickOnlyForTheUser) {
     EXPECT_EQ(clicks, 2);
     list.removeItem(0);
     EXPECT_EQ(list.listIndex(), -1);
+}
+
+// The order a sorted list had when each entry was inserted at once: after the
+// entries that are equal with letter case aside.
+void insertOneByOne(std::vector<std::string>& list, const std::string& item) {
+    auto noCase = [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    list.insert(std::upper_bound(list.begin(), list.end(), item, noCase), item);
+}
+
+TEST_F(Controls, SortedListsFilledInBulkKeepTheOrderOfOneByOneInserts) {
+    // Short names from few letters, so that many are equal with case aside
+    // ("ab", "Ab", "AB") and their order is only the order they came in.
+    auto& list = form.add<ListBox>("List1", Rect{});
+    auto& combo = form.add<ComboBox>("cboPersons", Rect{});
+    list.setSorted(true);
+    combo.setSorted(true);
+    std::vector<std::string> expected;
+    std::mt19937 random(13);
+    auto name = [&] {
+        std::string s;
+        for (int n = random() % 4; n > 0; --n) s += "aAbB _"[random() % 6];
+        return s;
+    };
+    for (int round = 0; round < 40; ++round) {
+        // A run of adds, then a read, as the windows fill their lists.
+        for (int n = random() % 60; n > 0; --n) {
+            const std::string item = name();
+            list.addItem(item);
+            combo.addItem(item);
+            insertOneByOne(expected, item);
+        }
+        ASSERT_EQ(list.items(), expected) << "round " << round;
+        ASSERT_EQ(combo.items(), expected) << "round " << round;
+        if (expected.empty()) continue;
+        // With an entry chosen, each add must keep that very entry chosen.
+        const int chosen = static_cast<int>(random() % expected.size());
+        list.setListIndex(chosen);
+        combo.setListIndex(chosen);
+        for (int n = random() % 5; n > 0; --n) {
+            const std::string item = name();
+            list.addItem(item);
+            combo.addItem(item);
+            insertOneByOne(expected, item);
+        }
+        const int index = list.listIndex();
+        EXPECT_EQ(combo.listIndex(), index);
+        // The same entry, not just an equal one: count the equal ones before it.
+        auto equalsBefore = [&](const std::vector<std::string>& items, int at) {
+            return std::count(items.begin(), items.begin() + at, items[static_cast<std::size_t>(at)]);
+        };
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(list.items()[static_cast<std::size_t>(index)], list.text());
+        EXPECT_EQ(equalsBefore(list.items(), index) - equalsBefore(expected, index), 0);
+        // Removing and unchoosing between runs.
+        list.removeItem(index);
+        combo.removeItem(index);
+        expected.erase(expected.begin() + index);
+        list.setListIndex(-1);
+        combo.setListIndex(-1);
+    }
+    EXPECT_EQ(list.items(), expected);
 }
 
 }  // namespace

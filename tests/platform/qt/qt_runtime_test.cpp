@@ -11,11 +11,12 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 
@@ -245,8 +246,9 @@ TEST_F(QtRuntimeTest, AListFilledEntryByEntryIsRefilledOnceAfterTheHandler) {
     auto& people = form.add<ListBox>("List1", Rect{120, 120, 2000, 2000});
     people.setSorted(true);
     form.show();
-    auto* list = rt.windowFor(form)->findChild<QListWidget*>("List1");
+    auto* list = rt.windowFor(form)->findChild<QListView*>("List1");
     ASSERT_NE(list, nullptr);
+    const auto count = [list] { return list->model()->rowCount(); };
     int inserted = 0;
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted,
                      [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
@@ -254,12 +256,120 @@ TEST_F(QtRuntimeTest, AListFilledEntryByEntryIsRefilledOnceAfterTheHandler) {
     // One handler adds many entries, as the setup window's load does.
     for (int i = 1999; i >= 0; --i) people.addItem("P" + std::to_string(10000 + i));
     people.setListIndex(5);
-    ASSERT_TRUE(processUntil([&] { return list->count() == 2000; }));
+    ASSERT_TRUE(processUntil([&] { return count() == 2000; }));
     QApplication::processEvents();
 
     EXPECT_EQ(inserted, 2000);  // one refill, not one per entry
-    EXPECT_EQ(list->item(0)->text(), "P10000");
-    EXPECT_EQ(list->currentRow(), 5);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "P10000");
+    EXPECT_EQ(list->currentIndex().row(), 5);
+}
+
+// A refill after a change touches only what changed, and the widgets then show
+// exactly what the model holds: the lists' entries, the tree's items under
+// their parents with their pictures and expanded states.
+TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
+    Form form(rt, "frmSetup");
+    auto& people = form.add<ListBox>("List1", Rect{120, 120, 2000, 2000});
+    auto& combo = form.add<ComboBox>("cboPersons", Rect{120, 2200, 2000, 315});
+    auto& tree = form.add<Outline>("Outline1", Rect{2200, 120, 3000, 3000});
+    people.setSorted(true);
+    combo.setSorted(true);
+    // The tree's pictures told apart by their widths.
+    rt.setPictureProvider([](const std::string& key) {
+        QPixmap picture(key == "outline-closed" ? 16 : key == "outline-open" ? 17 : 18, 16);
+        picture.fill(Qt::red);
+        return picture;
+    });
+    form.show();
+    auto* list = rt.windowFor(form)->findChild<QListView*>("List1");
+    auto* box = rt.windowFor(form)->findChild<QComboBox*>("cboPersons");
+    auto* view = rt.windowFor(form)->findChild<QTreeWidget*>("Outline1");
+    ASSERT_TRUE(list && box && view);
+
+    auto listShows = [&] {
+        QApplication::processEvents();
+        std::vector<std::string> shown, boxShown;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            shown.push_back(list->model()->index(i, 0).data().toString().toStdString());
+        for (int i = 0; i < box->count(); ++i) boxShown.push_back(box->itemText(i).toStdString());
+        EXPECT_EQ(boxShown, combo.items());
+        return shown;
+    };
+    auto fill = [&](std::vector<std::string> names) {
+        people.clear();
+        combo.clear();
+        for (const auto& n : names) people.addItem(n), combo.addItem(n);
+    };
+    fill({"Dan", "Ann", "Cy", "Bea"});
+    EXPECT_EQ(listShows(), (std::vector<std::string>{"Ann", "Bea", "Cy", "Dan"}));
+    fill({"Dan", "Ann", "Cy", "Bea", "Bo"});  // one more, in the middle
+    EXPECT_EQ(listShows(), people.items());
+    people.removeItem(0);
+    combo.removeItem(0);
+    EXPECT_EQ(listShows(), people.items());
+    fill({"Ann", "Ann", "Zed"});  // most of it different
+    EXPECT_EQ(listShows(), people.items());
+    // The user's pick in the view reaches the list as the user's choosing.
+    int clicks = 0;
+    people.onClick = [&] { ++clicks; };
+    list->setCurrentIndex(list->model()->index(2, 0));
+    EXPECT_EQ(people.listIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    people.setListIndex(0);  // code: the view follows, no click
+    QApplication::processEvents();
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_EQ(clicks, 1);
+    fill({});
+    EXPECT_TRUE(listShows().empty());
+    EXPECT_FALSE(list->currentIndex().isValid());
+
+    // The tree as (text, depth, picture width, expanded), in its order.
+    using Row = std::tuple<std::string, int, int, bool>;
+    auto treeShows = [&] {
+        QApplication::processEvents();
+        std::vector<Row> rows;
+        for (QTreeWidgetItemIterator it(view); *it; ++it) {
+            int depth = 1;
+            for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+            rows.emplace_back((*it)->text(0).toStdString(), depth, (*it)->icon(0).availableSizes().value(0).width(),
+                              (*it)->isExpanded());
+        }
+        return rows;
+    };
+    auto modelRows = [&] {
+        std::vector<Row> rows;
+        for (const auto& item : tree.items()) rows.emplace_back(item.text, item.level, 16 + item.pictureType, item.expanded);
+        return rows;
+    };
+    // Built the way the group view is: cleared, then every group again.
+    auto build = [&](const std::vector<std::pair<std::string, std::vector<std::string>>>& groups) {
+        tree.setRedraw(false);
+        tree.clear();
+        for (const auto& [group, members] : groups) {
+            const int g = tree.addItem(group);
+            for (const auto& m : members) {
+                tree.setListIndex(g);
+                tree.setListIndex(tree.addChild(m));
+                tree.addChild("PIN #:" + m, Outline::Leaf);
+            }
+        }
+        tree.setListIndex(-1);
+        tree.setRedraw(true);
+    };
+    build({{"GROUPA", {"Ann"}}, {"GROUPB", {"Bea", "Bo"}}, {"GROUPC", {}}, {"GROUPD", {"Dan"}}});
+    EXPECT_EQ(treeShows(), modelRows());
+    build({{"GROUPA", {"Ann"}}, {"GROUPB", {"Bea", "Bix", "Bo"}}, {"GROUPC", {}}, {"GROUPD", {"Dan"}}});
+    EXPECT_EQ(treeShows(), modelRows());
+    tree.expand(0);
+    tree.expand(1);
+    tree.setPictureType(0, Outline::OpenFolder);
+    EXPECT_EQ(treeShows(), modelRows());
+    build({{"GROUPA", {"Ann"}}, {"GROUPD", {"Dan"}}});  // two groups gone
+    EXPECT_EQ(treeShows(), modelRows());
+    build({{"GROUPA", {"Ann"}}, {"GROUPAB", {}}, {"GROUPD", {"Dan"}}});  // a lone group in between
+    EXPECT_EQ(treeShows(), modelRows());
+    build({{"GROUPA", {"Ann", "Dan"}}, {"GROUPD", {}}});  // a member moved to the group above
+    EXPECT_EQ(treeShows(), modelRows());
 }
 
 TEST_F(QtRuntimeTest, APicturesReleaseOffThePictureStillReachesItAndKeysRunMenuShortcuts) {

@@ -102,7 +102,26 @@ FluidSynthPlayer::Options fileDevice(const fs::path& out) {
     return o;
 }
 
+// Whether FluidSynth is mapped into this process.
+bool fluidSynthLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libfluidsynth") != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
+
+// First in this file, so that no other test has loaded the library yet.
+TEST(FluidSynthLoading, TheLibraryIsLoadedByTheFirstTuneNotBefore) {
+    ASSERT_FALSE(fluidSynthLoaded()) << "linked into the program: loaded at its start";
+    FluidSynthPlayer player;
+    EXPECT_FALSE(fluidSynthLoaded());
+    player.play(kMusic);
+    EXPECT_TRUE(eventually([&] { return player.isIdle(); }));
+    EXPECT_TRUE(fluidSynthLoaded());
+}
 
 TEST(Soundfont, PrefersTheSmallGeneralMidiFontThenTheDefaultThenAnyByName) {
     struct Case {
