@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <system_error>
 
 #include "data/file_io.h"
 
@@ -47,7 +48,19 @@ std::string logHeader() {
 }
 
 std::optional<std::filesystem::path> findLogFile(const std::filesystem::path& folder) {
-    return findAnyCase(folder, kLogFileName);
+    if (auto file = findAnyCase(folder, kLogFileName)) return file;
+    // A folder under the log's name, in any spelling, still takes the name:
+    // reading or appending to it then fails with its reason, instead of a
+    // second log starting beside it that the operator never finds.
+    std::optional<std::filesystem::path> taken;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto& path = it->path();
+        if (!equalsIgnoringCase(path.filename().string(), kLogFileName)) continue;
+        if (path.filename() == kLogFileName) return path;
+        if (!taken || path.filename() < taken->filename()) taken = path;
+    }
+    return taken;
 }
 
 std::filesystem::path logFilePath(const std::filesystem::path& folder) {

@@ -39,7 +39,9 @@ std::string logEntry(const DateTime& when, std::string_view unit, std::string_vi
 // The two header lines the log viewer writes, each ended by CR LF.
 std::string logHeader();
 
-// The log file in any letter case of its name, when there is one.
+// The log file in any letter case of its name, when there is one. A folder
+// of that name counts when no file has it, so that it is reported rather
+// than passed by.
 std::optional<std::filesystem::path> findLogFile(const std::filesystem::path& folder = programFolder());
 // The file appends go to: the present one, else logfile.dat.
 std::filesystem::path logFilePath(const std::filesystem::path& folder = programFolder());

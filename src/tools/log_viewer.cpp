@@ -7,6 +7,7 @@
 #include "data/file_io.h"
 #include "data/page_log.h"
 #include "data/program_folder.h"
+#include "platform/failure.h"
 #include "resources/texts.h"
 
 namespace tv::tools {
@@ -18,10 +19,22 @@ namespace tx = res::log_viewer;
 constexpr forms::Rgb kNavy{0, 0, 128};
 constexpr forms::Rgb kWhite{255, 255, 255};
 
-// Every spelling of the log's name goes: with one left behind, the log would
-// still count as present and keep its old entries.
-void deleteLogFile(const std::filesystem::path& folder) {
+// Clear's work on the file: the log becomes exactly its header in one step
+// (written beside it and renamed over it), so a Clear that fails leaves the
+// log whole. Throws when nothing was changed.
+void replaceLogByHeader(const std::filesystem::path& log) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(log, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw Failure(data::kFailureFileAccess, "Cannot clear " + log.filename().string() + ": it is not a regular file");
+    data::replaceFileAtomically(log, data::logHeader());
+}
+
+// Every other spelling of the log's name goes: with one left behind, the log
+// would still count as present and keep its old entries.
+void deleteOtherSpellings(const std::filesystem::path& folder, const std::filesystem::path& log) {
     for (const auto& file : data::caseVariants(folder, data::kLogFileName)) {
+        if (file == log) continue;
         std::error_code ec;
         if (!std::filesystem::remove(file, ec) && ec && ec != std::errc::no_such_file_or_directory)
             data::throwIoFailure("Cannot delete " + file.filename().string(), ec.value());
@@ -100,15 +113,16 @@ void LogWindow::LoadLog() {
 
 void LogWindow::ClearLog() {
     const auto folder = data::programFolder();
+    const auto log = data::findLogFile(folder).value_or(folder / data::kLogFileName);
     try {
-        deleteLogFile(folder);
+        replaceLogByHeader(log);
     } catch (const std::exception& e) {
         // The log stays as it was, and so does the box.
         errorBox(e.what());
         return;
     }
     try {
-        data::appendLogHeader(folder);
+        deleteOtherSpellings(folder, log);
     } catch (const std::exception& e) {
         errorBox(e.what());
     }

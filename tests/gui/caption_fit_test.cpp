@@ -28,6 +28,10 @@
 #include "setup/setup_window.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
+#include "sysinfo/fake_platform.h"
+#include "sysinfo/system_info_window.h"
+#include "tools/log_viewer.h"
+#include "tools/predefined_window.h"
 
 namespace tv::test {
 namespace {
@@ -183,6 +187,17 @@ const Window kWindows[] = {
     {"setup window, every tab", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
          t.mainWindow(language);
          return t.keep(std::make_unique<setup::SetupWindow>(t.runtime, t.shared, t.state, *t.main, nullptr));
+     }},
+    {"pre-defined messages", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
+         t.mainWindow(language);
+         return t.keep(std::make_unique<tools::PredefinedWindow>(t.runtime, t.shared, *t.main));
+     }},
+    {"log viewer", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
+         t.shared.gstrLanguage = language;
+         return t.keep(std::make_unique<tools::LogWindow>(t.runtime, t.shared));
+     }},
+    {"system information", [](CaptionsFit& t, const std::string&) -> forms::Form& {
+         return t.keep(std::make_unique<sysinfo::SystemInfoWindow>(t.runtime, std::make_shared<FakePlatform>()));
      }},
 };
 

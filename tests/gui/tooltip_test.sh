@@ -36,12 +36,17 @@ find_tip() {
     done
     return 1
 }
-tip=""
-for _ in $(seq 1 50); do
-    tip=$(find_tip) && break
-    sleep 0.1
-done
-[ -n "$tip" ] || { echo "FAIL: no tip window beside the pointer at $px,$py"; exit 1; }
+# wait_tip TENTHS: sets `tip` to the tip beside the pointer, waiting up to
+# that many tenths of a second; fails when none comes.
+wait_tip() {
+    tip=""
+    for _ in $(seq 1 "$1"); do
+        tip=$(find_tip) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_tip 50 || { echo "FAIL: no tip window beside the pointer at $px,$py"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$tip" | sed 's/^/T_/')"
 echo "tip window at $T_X,$T_Y, $T_WIDTH by $T_HEIGHT"
 
@@ -58,6 +63,17 @@ fi
 # The main window keeps the focus.
 focus=$(xdotool getwindowfocus 2>/dev/null || true)
 [ "$focus" = "$window" ] || { echo "FAIL: the focus is on $focus, not the main window $window"; exit 1; }
+
+# The pointer onto the tip, still over the message box: the window under it
+# for input is not the tip (a click there reaches the message box), and the
+# tip does not stay under the pointer but comes back below it. (The query runs
+# in the same xdotool call as the move, well within the 50 ms poll.)
+px=$((T_X + 4))
+py=$((T_Y + 3))  # the box ends 7 pixels below the tip's top
+eval "$(xdotool mousemove "$px" "$py" getmouselocation --shell | sed 's/^/M_/')"
+echo "pointer on the tip at $px,$py: window $M_WINDOW"
+[ "$M_WINDOW" != "$tip" ] || { echo "FAIL: the tip takes the input meant for the window below it"; exit 1; }
+wait_tip 30 || { echo "FAIL: the tip did not move from under the pointer to below it"; exit 1; }
 
 # Off the program's windows: the tip goes.
 xdotool mousemove 795 595

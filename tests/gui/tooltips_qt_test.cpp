@@ -71,6 +71,17 @@ TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTaking
     // Off to the bare background: the tip goes within the poll interval.
     QCursor::setPos(main->mapToGlobal(QPoint(5, 5)));
     EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
+
+    // A click on a tip goes to the window below it; the tips still see the
+    // tip where it lies, and take it away from under the pointer.
+    pointAt(buttonWidget);
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    QCursor::setPos(tip->geometry().center());
+    const forms::WindowHit onTip = runtime.windowAtPointer();
+    EXPECT_EQ(onTip.form, tips.frmTip());
+    EXPECT_EQ(onTip.control, nullptr);
+    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
 }
 
 TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {

@@ -3,10 +3,14 @@
 // written or read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "data/file_io.h"
 #include "data/page_log.h"
+#include "platform/failure.h"
 #include "tools/tools_fixture.h"
 
 namespace tv::test {
@@ -146,6 +150,66 @@ TEST_F(LogViewerTest, ALogThatCannotBeWrittenOrReadIsAnErrorAndTheProgramGoesOn)
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_TRUE(window->isLoaded());
+}
+
+// A FIFO or a folder under the log's name, in any spelling, is no log: the
+// viewer says so in the "Error" box at once (nothing waits on the FIFO),
+// Clear changes nothing, and a page's log entry fails with its reason rather
+// than going to a second log beside it. alarm() ends the run if anything
+// blocks.
+TEST_F(LogViewerTest, AFifoOrAFolderUnderTheLogsNameIsAnErrorAndStaysAsItWas) {
+    struct Case {
+        const char* name;
+        bool fifo;
+    };
+    for (const Case c : {Case{"logfile.dat", true}, Case{"LOGFILE.DAT", true}, Case{"logfile.dat", false},
+                         Case{"LogFile.Dat", false}}) {
+        SCOPED_TRACE(c.name + std::string(c.fifo ? " (FIFO)" : " (folder)"));
+        const auto entry = dir / c.name;
+        if (c.fifo) ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+        else std::filesystem::create_directory(entry);
+        rt.clearRecords();
+        ::alarm(20);
+
+        tools::LogWindow& w = openLog();
+        EXPECT_EQ(w.Text1.text(), "");
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+        EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+        EXPECT_NE(rt.boxes()[0].request.text.find(c.name), std::string::npos) << rt.boxes()[0].request.text;
+        EXPECT_NE(rt.boxes()[0].request.text.find("not a regular file"), std::string::npos)
+            << rt.boxes()[0].request.text;
+
+        w.SSCommand2.click();
+        ASSERT_EQ(rt.boxes().size(), 2u);
+        EXPECT_EQ(rt.boxes()[1].request.title, "Error");
+        EXPECT_EQ(w.Text1.text(), "");
+        EXPECT_EQ(logFiles(), std::vector<std::string>{c.name});  // nothing removed, no log beside it
+        EXPECT_EQ(std::filesystem::is_fifo(entry), c.fifo);
+        EXPECT_EQ(std::filesystem::is_directory(entry), !c.fifo);
+
+        EXPECT_THROW(data::appendLogEntry({1997, 4, 19, 10, 1, 15}, "1234", "page"), Failure);
+        EXPECT_EQ(logFiles(), std::vector<std::string>{c.name});
+        ::alarm(0);
+
+        w.SSCommand1.click();
+        std::filesystem::remove(entry);
+    }
+}
+
+// Clear makes the log its header in one step: with a folder holding the
+// exact name beside the log in another spelling, the log is not deleted
+// first and then left without its header.
+TEST_F(LogViewerTest, ClearReplacesTheLogEvenWhereItsExactNameIsTaken) {
+    dir.write("LOGFILE.DAT", entry(1, "kept until Clear"));
+    std::filesystem::create_directory(dir / "logfile.dat");
+    tools::LogWindow& w = openLog();
+    EXPECT_EQ(w.Text1.text(), entry(1, "kept until Clear"));
+    w.SSCommand2.click();
+    EXPECT_TRUE(rt.boxes().empty());
+    EXPECT_EQ(dir.read("LOGFILE.DAT"), kHeader);
+    EXPECT_EQ(w.Text1.text(), kHeader);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "logfile.dat"));
 }
 
 }  // namespace

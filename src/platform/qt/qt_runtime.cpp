@@ -972,8 +972,12 @@ void QtRuntime::applyForm(View& v, f::Property what) {
             }
             // A window shown without taking the focus is a tip: the window
             // system never activates it and places it exactly where asked.
+            // Clicks pass through it to the window below: the pointer comes
+            // onto a tip when it moves down to the next control, and a click
+            // there before the tip goes is meant for that control.
             if (v.noActivate)
-                flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+                flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                        Qt::WindowTransparentForInput;
             // Without a title bar, a fixed single border is a thin black line.
             const int line = !titled && form.borderStyle() == f::BorderStyle::FixedSingle ? 1 : 0;
             w->thinBorder = line == 1;
@@ -1371,6 +1375,13 @@ f::Point QtRuntime::pointerPosition() const {
 bool QtRuntime::programActive() const { return QApplication::activeWindow() != nullptr; }
 
 f::WindowHit QtRuntime::windowAtPointer() const {
+    // A tip lets input through, so the window system looks past it; the tips
+    // still see it where it lies (on top of everything), so that one the
+    // pointer has come onto is taken away rather than left under it.
+    for (const auto& [form, view] : views_) {
+        if (view->noActivate && view->window->isVisible() && view->window->frameGeometry().contains(QCursor::pos()))
+            return f::WindowHit{true, view->form, nullptr, false};
+    }
     QWidget* w = QApplication::widgetAt(QCursor::pos());
     if (w == nullptr) return f::WindowHit{};  // another program's window, or none
     f::WindowHit hit;
