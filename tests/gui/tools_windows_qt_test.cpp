@@ -1,6 +1,6 @@
 // The pre-defined messages window and the log viewer in the Qt backend,
 // offscreen: real windows at their twip geometry, the topic list and the
-// message box as widgets, the log in a read-only plain-text view.
+// message box as widgets, the log in a plain-text view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -113,7 +113,7 @@ TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMes
     EXPECT_EQ(main->txtMessage.text(), "Weather message");
 }
 
-TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogReadOnlyAndComesForwardWhenOpenedAgain) {
+TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogTakesTypingSavesNoneAndComesForwardWhenOpenedAgain) {
     dir.write("logfile.dat", "4/19/1997:10:32:15 AM Unit: 1234 Message: one\r\ntwo\r\n");
     viewer = std::make_unique<tools::LogViewer>(runtime, shared);
     viewer->open();
@@ -130,14 +130,16 @@ TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogReadOnlyAndComesForwardWhenOpenedA
     auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(w->Text1));
     ASSERT_NE(text, nullptr);
     expectGeometry(text, w->Text1.place());
-    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_FALSE(text->isReadOnly());
     EXPECT_EQ(text->toPlainText().toStdString(), "4/19/1997:10:32:15 AM Unit: 1234 Message: one\ntwo\n");
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    // Typing into it changes nothing.
+    // Typing goes into the box, never into the file.
+    const std::string log = dir.read("logfile.dat");
     text->setFocus();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QCoreApplication::sendEvent(text, &key);
-    EXPECT_EQ(w->Text1.text(), dir.read("logfile.dat"));
+    EXPECT_EQ(w->Text1.text(), "x" + log);
+    EXPECT_EQ(dir.read("logfile.dat"), log);
 
     auto* clear = qobject_cast<QPushButton*>(runtime.widgetFor(w->SSCommand2));
     ASSERT_NE(clear, nullptr);
@@ -149,8 +151,13 @@ TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogReadOnlyAndComesForwardWhenOpenedA
     EXPECT_EQ(viewer->window(), w);
     EXPECT_EQ(runtime.windowFor(*w), window);
 
+    QCoreApplication::sendEvent(text, &key);
     window->close();  // the close box
     EXPECT_EQ(viewer->window(), nullptr);
+    const std::string header = dir.read("logfile.dat");
+    EXPECT_EQ(header, "Tessivar 1.1 - Log File\r\n***********************************\r\n");
+    viewer->open();
+    EXPECT_EQ(viewer->window()->Text1.text(), header);
 }
 
 }  // namespace
