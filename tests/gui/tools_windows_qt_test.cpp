@@ -79,6 +79,7 @@ TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMes
         EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(window->windowTitle().toStdString(), "Pre-defined messages");
         EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_NE(window->minimumSize(), window->maximumSize());  // its sizable border
 
         auto* combo = qobject_cast<QComboBox*>(runtime.widgetFor(w->Combo1));
         ASSERT_NE(combo, nullptr);

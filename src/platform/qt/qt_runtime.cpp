@@ -54,6 +54,10 @@ struct QtRuntime::View {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
     bool noActivate = false;  // shown without taking the focus (the tip window)
+    // A sizable border with a title bar: the operator may resize the window,
+    // and the form's size follows; the controls keep their places.
+    bool resizable = false;
+    bool resizedByUser = false;  // the form is taking the window's new size
     int updating = 0;                       // writing widgets from the model
     const f::Control* fromWidget = nullptr;  // taking a widget's change into the model
     const f::Control* takingEdits = nullptr;  // taking a large box's pending edits
@@ -361,6 +365,19 @@ QtRuntime::View& QtRuntime::build(f::Form& form) {
     auto alive = v.alive;
     v.window->onClose = [this, &form, alive] {
         if (*alive && !quitting_) form.requestClose();
+    };
+    View* vp = &v;
+    v.client->onResize = [this, &form, alive, vp] {
+        if (!*alive || !vp->resizable || !vp->window->isVisible()) return;
+        // Only a size the form does not have yet: the window's answer to the
+        // form's own size changes nothing. The window stays where it is.
+        const int px = tpp();
+        const QSize now = vp->client->size();
+        const f::Size had = form.clientSize();
+        if (now.width() == had.width / px && now.height() == had.height / px) return;
+        vp->resizedByUser = true;
+        form.setClientSize(now.width() * px, now.height() * px);
+        vp->resizedByUser = false;
     };
     v.client->onPress = [this, &form, alive](QMouseEvent* e) {
         if (!*alive) return;
@@ -1009,11 +1026,30 @@ void QtRuntime::applyForm(View& v, f::Property what) {
                 w->setWindowFlags(flags);
                 if (wasVisible) w->show();
             }
+            const bool resizable = titled && !v.noActivate && form.borderStyle() == f::BorderStyle::Sizable;
+            if (resizable != v.resizable) {
+                v.resizable = resizable;
+                v.layout->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+                applyForm(v, f::Property::Place);
+            }
             break;
         }
         case f::Property::Place: {
+            if (v.resizedByUser) break;  // the window has that size already
             const f::Size client = form.clientSize();
-            v.client->setFixedSize(std::max(1, client.width / px), std::max(1, client.height / px));
+            const QSize size(std::max(1, client.width / px), std::max(1, client.height / px));
+            if (v.resizable) {
+                v.client->setMinimumSize(1, 1);
+                v.client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                int menu = 0;
+                if (v.menuBar != nullptr) {
+                    menu = v.menuBar->heightForWidth(size.width());
+                    if (menu < 0) menu = v.menuBar->sizeHint().height();
+                }
+                w->resize(size.width(), size.height() + menu);
+            } else {
+                v.client->setFixedSize(size);
+            }
             w->move(form.place().left / px, form.place().top / px);
             break;
         }
