@@ -11,14 +11,10 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "data/program_folder.h"
-#include "data/schema.h"
-#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
-#include "resources/pictures/pictures.h"
 #include "support/qt_app.h"
-#include "support/temp_dir.h"
+#include "support/qt_program_folder.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
 
@@ -27,13 +23,9 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-class ToolsWindowsQt : public ::testing::Test {
+class ToolsWindowsQt : public ::testing::Test, public QtProgramFolder {
 protected:
     void SetUp() override {
-        data::setProgramFolder(dir.path());
-        runtime.setPictureProvider(res::paintPicture);
-        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
-        data::ensureSchema(*shared.gdbMain);
         for (const char* topic : {"Weather", "Alarm"}) {
             auto rs = shared.gdbMain->openRecordset("PreDefined");
             rs->addNew();
@@ -50,7 +42,6 @@ protected:
         viewer.reset();
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        data::setProgramFolder({});
     }
 
     static void expectGeometry(QWidget* widget, const forms::Rect& twips) {
@@ -59,9 +50,6 @@ protected:
             << widget->objectName().toStdString();
     }
 
-    TempDir dir;
-    qt::QtRuntime runtime;
-    data::SharedState shared;
     std::unique_ptr<app::MainWindow> main;
     std::unique_ptr<tools::LogViewer> viewer;
 };
