@@ -486,10 +486,9 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                     FromWidget fw(vp->fromWidget, tb);
                     tb->userEdit(fromWidget(edit->toPlainText(), true));
                 });
-                // A locked box keeps its caret to itself.
                 QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this, live, vp, tb, edit,
                                                                                     syncSelection] {
-                    if (!live() || tb->locked()) return;
+                    if (!live()) return;
                     if (tb->largeText()) {
                         editsPending(*vp, *tb);
                         return;
@@ -502,7 +501,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                 });
                 QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this, live, vp, tb, edit,
                                                                                syncSelection] {
-                    if (!live() || tb->locked()) return;
+                    if (!live()) return;
                     if (tb->largeText()) {
                         editsPending(*vp, *tb);
                         return;
@@ -1301,9 +1300,10 @@ void QtRuntime::fillInSlices(View& v, f::Control& control, const QString& text) 
     if (edit == nullptr) return;
     const qsizetype end = sliceEnd(text, 0);
     edit->setPlainText(text.first(end));
-    if (end == text.size()) return;
     // The slices are no edit of the operator's to undo.
-    edit->document()->setUndoRedoEnabled(false);
+    const bool whole = end == text.size();
+    edit->document()->setUndoRedoEnabled(whole);
+    if (whole) return;
     v.largeTexts[&control] = View::LargeText{text, end};
     queueLargeTextSlice(v, control);
 }
@@ -1345,6 +1345,7 @@ void QtRuntime::takeEdits(View& v, f::TextBox& box) {
         }
     }
     // Refused or cut by the limit: the widget shows the model's text again.
+    v.largeTexts.erase(&box);
     apply(v, box, f::Property::Text);
 }
 

@@ -8,12 +8,18 @@ using namespace tv::forms;
 
 namespace {
 
-TEST(LockedTextBox, RefusesTypingAndWidgetEditsButTakesTextFromCode) {
+// The log viewer's box on a shown form.
+struct LogBox : ::testing::Test {
+    LogBox() {
+        form.show();
+        box.setMultiLine(true);
+    }
     HeadlessRuntime rt;
     Form form{rt, "Form3"};
-    form.show();
-    auto& box = form.add<TextBox>("Text1", Rect{120, 120, 6375, 4815});
-    box.setMultiLine(true);
+    TextBox& box = form.add<TextBox>("Text1", Rect{120, 120, 6375, 4815});
+};
+
+TEST_F(LogBox, LockedRefusesTypingAndWidgetEditsButTakesTextFromCode) {
     box.setLocked(true);
     int changes = 0;
     box.onChange = [&] { ++changes; };
@@ -33,19 +39,14 @@ TEST(LockedTextBox, RefusesTypingAndWidgetEditsButTakesTextFromCode) {
 
 // Edits a backend keeps in its widget are taken once, before the box is next
 // read or changed, so reads, onChange and code see them.
-TEST(LargeTextBox, PendingEditsAreTakenOnceBeforeTheBoxIsReadOrChanged) {
-    HeadlessRuntime rt;
-    Form form{rt, "Form3"};
-    form.show();
-    auto& box = form.add<TextBox>("Text1", Rect{120, 120, 6375, 4815});
-    box.setMultiLine(true);
+TEST_F(LogBox, ForLargeTextsPendingEditsAreTakenOnceBeforeItIsReadOrChanged) {
     box.setLargeText(true);
     box.setText("log\r\n");
     int changes = 0;
     box.onChange = [&] { ++changes; };
     int takes = 0;
     const auto pending = [&](std::string widgetText) {
-        box.setPendingEdits([&box, &takes, widgetText] {
+        box.setPendingEdits([this, &takes, widgetText] {
             ++takes;
             box.userEdit(widgetText);
             box.setSelStart(2);
