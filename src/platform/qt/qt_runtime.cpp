@@ -486,8 +486,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                     FromWidget fw(vp->fromWidget, tb);
                     tb->userEdit(fromWidget(edit->toPlainText(), true));
                 });
-                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this, live, vp, tb, edit,
-                                                                                    syncSelection] {
+                auto caret = [this, live, vp, tb, edit, syncSelection] {
                     if (!live()) return;
                     if (tb->largeText()) {
                         editsPending(*vp, *tb);
@@ -498,20 +497,9 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                     const std::size_t a = modelPos(text, c.selectionStart(), true);
                     const std::size_t b = modelPos(text, c.selectionEnd(), true);
                     syncSelection(a, b - a);
-                });
-                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this, live, vp, tb, edit,
-                                                                               syncSelection] {
-                    if (!live()) return;
-                    if (tb->largeText()) {
-                        editsPending(*vp, *tb);
-                        return;
-                    }
-                    const QTextCursor c = edit->textCursor();
-                    const QString text = edit->toPlainText();
-                    const std::size_t a = modelPos(text, c.selectionStart(), true);
-                    const std::size_t b = modelPos(text, c.selectionEnd(), true);
-                    syncSelection(a, b - a);
-                });
+                };
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, caret);
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, caret);
                 w = edit;
             } else {
                 auto* edit = new QLineEdit;
