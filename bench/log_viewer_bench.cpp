@@ -2,13 +2,14 @@
 // headless runtime (reading the file into the box), opening it as a real Qt
 // window up to its first paint and until the whole log is in the view, and
 // scrolling through it (one jump of the scroll bar and the repaint of the
-// view). Offscreen unless a display is set
-// through QT_QPA_PLATFORM.
+// view), and typing into it (one key and the repaint). Offscreen unless a
+// display is set through QT_QPA_PLATFORM.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <algorithm>
@@ -125,15 +126,28 @@ void BM_OpenWholeLogQt(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWholeLogQt)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_ScrollLogQt(benchmark::State& state) {
-    application();
-    data::setProgramFolder(folder());
+// The viewer open, the whole log in its view; closed when it goes.
+struct WholeLogShown {
+    WholeLogShown() {
+        data::setProgramFolder(folder());
+        viewer.open();
+        text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(viewer.window()->Text1));
+        while (text->document()->blockCount() < kEntries) QCoreApplication::processEvents();
+    }
+    ~WholeLogShown() {
+        viewer.window()->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication& app = application();
     qt::QtRuntime runtime;
     data::SharedState shared;
-    tools::LogViewer viewer(runtime, shared);
-    viewer.open();
-    auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(viewer.window()->Text1));
-    while (text->document()->blockCount() < kEntries) QCoreApplication::processEvents();
+    tools::LogViewer viewer{runtime, shared};
+    QPlainTextEdit* text = nullptr;
+};
+
+void BM_ScrollLogQt(benchmark::State& state) {
+    WholeLogShown shown;
+    QPlainTextEdit* text = shown.text;
     QScrollBar* bar = text->verticalScrollBar();
     long step = 0;
     for (auto _ : state) {
@@ -141,9 +155,34 @@ void BM_ScrollLogQt(benchmark::State& state) {
         bar->setValue(static_cast<int>((step++ * 7919) % (bar->maximum() + 1)));
         text->viewport()->repaint();
     }
-    viewer.window()->unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_ScrollLogQt)->Unit(benchmark::kMillisecond);
+
+// One key typed into the whole log, in its middle, and the view repainted;
+// take_ms: the model's one reading of the edits afterwards.
+void BM_TypeInLogQt(benchmark::State& state) {
+    WholeLogShown shown;
+    QPlainTextEdit* text = shown.text;
+    forms::TextBox& box = shown.viewer.window()->Text1;
+    text->setFocus();
+    QTextCursor middle = text->textCursor();
+    middle.setPosition(text->document()->characterCount() / 2);
+    text->setTextCursor(middle);
+    text->ensureCursorVisible();
+    const std::size_t before = box.text().size();
+    std::size_t typed = 0;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QCoreApplication::sendEvent(text, &key);
+        text->viewport()->repaint();
+        ++typed;
+    }
+    QElapsedTimer take;
+    take.start();
+    const std::size_t after = box.text().size();
+    state.counters["take_ms"] = static_cast<double>(take.nsecsElapsed()) / 1e6;
+    if (after != before + typed) state.SkipWithError("the typed keys are not in the model");
+}
+BENCHMARK(BM_TypeInLogQt)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,7 +61,7 @@ LogWindow::LogWindow(forms::Runtime& runtime, data::SharedState& shared)
 
     Text1.setMultiLine(true);
     Text1.setScrollBars(forms::ScrollBars::Vertical);
-    Text1.setLocked(true);
+    Text1.setLargeText(true);
     Text1.setForeColor(kNavy);
     Text1.setBackColor(kWhite);
     SSCommand1.setCaption(std::string(tx::SSCommand1));

@@ -21,8 +21,8 @@ public:
     void ClearLog();
     void CloseLog();
 
-    // Read-only: what the operator types would never be saved anyway, and a
-    // locked box can show a log of many megabytes and stay quick.
+    // The operator may type into it; nothing typed is ever written to the
+    // log. It may hold a log of many megabytes.
     forms::TextBox& Text1;
     forms::Command3D& SSCommand1;  // "&Ok"
     forms::Command3D& SSCommand2;  // "&Clear"

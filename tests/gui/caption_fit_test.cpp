@@ -20,14 +20,10 @@
 
 #include "app/display_check.h"
 #include "app/main_window.h"
-#include "data/program_folder.h"
-#include "data/schema.h"
-#include "platform/db/database.h"
 #include "platform/qt/qt_runtime.h"
-#include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
 #include "support/qt_app.h"
-#include "support/temp_dir.h"
+#include "support/qt_program_folder.h"
 #include "sysinfo/fake_platform.h"
 #include "sysinfo/system_info_window.h"
 #include "tools/log_viewer.h"
@@ -115,7 +111,7 @@ std::string clipped(const forms::Control& control, QWidget* widget) {
     return "";
 }
 
-class CaptionsFit : public ::testing::TestWithParam<const char*> {
+class CaptionsFit : public ::testing::TestWithParam<const char*>, public QtProgramFolder {
 public:
     // The main window, loaded without its start-up, in `language`.
     app::MainWindow& mainWindow(const std::string& language) {
@@ -149,25 +145,15 @@ public:
         return found;
     }
 
-    TempDir dir;
-    qt::QtRuntime runtime;
-    data::SharedState shared;
     setup::SetupState state;
     std::unique_ptr<app::MainWindow> main;
     std::vector<std::unique_ptr<forms::Form>> forms;
 
 protected:
-    void SetUp() override {
-        data::setProgramFolder(dir.path());
-        runtime.setPictureProvider(res::paintPicture);
-        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
-        data::ensureSchema(*shared.gdbMain);
-    }
     void TearDown() override {
         forms.clear();
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        data::setProgramFolder({});
     }
 };
 

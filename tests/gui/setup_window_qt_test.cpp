@@ -11,16 +11,14 @@
 #include <QTreeWidget>
 
 #include "app/main_window.h"
-#include "data/program_folder.h"
 #include "data/schema.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/widgets.h"
-#include "resources/pictures/pictures.h"
 #include "setup/setup_window.h"
 #include "support/qt_app.h"
-#include "support/temp_dir.h"
+#include "support/qt_program_folder.h"
 
 namespace tv::test {
 namespace {
@@ -35,13 +33,9 @@ void addRow(db::Database& database, const std::string& table,
     rs->update();
 }
 
-class SetupWindowQt : public ::testing::TestWithParam<int> {
+class SetupWindowQt : public ::testing::TestWithParam<int>, public QtProgramFolder {
 protected:
     void SetUp() override {
-        data::setProgramFolder(dir.path());
-        runtime.setPictureProvider(res::paintPicture);
-        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
-        data::ensureSchema(*shared.gdbMain);
         addRow(*shared.gdbMain, "Paging", {{"Paging_Co", "Skytel"}, {"Modem_Num", "5551234"}, {"Password", "SECRET"}});
         addRow(*shared.gdbMain, "Persons", {{"Name", "Ana"}, {"Pin", "1234"}, {"Company", "Skytel"}});
         data::createGroupTable(*shared.gdbMain, "GROUPSales");
@@ -56,7 +50,6 @@ protected:
     void TearDown() override {
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        data::setProgramFolder({});
     }
 
     setup::SetupWindow* openWindow() const {
@@ -65,9 +58,6 @@ protected:
         return nullptr;
     }
 
-    TempDir dir;
-    qt::QtRuntime runtime;
-    data::SharedState shared;
     setup::SetupState state;
     std::unique_ptr<app::MainWindow> main;
 };

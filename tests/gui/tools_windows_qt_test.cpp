@@ -1,6 +1,6 @@
 // The pre-defined messages window and the log viewer in the Qt backend,
 // offscreen: real windows at their twip geometry, the topic list and the
-// message box as widgets, the log in a read-only plain-text view.
+// message box as widgets, the log in a plain-text view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,14 +11,10 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "data/program_folder.h"
-#include "data/schema.h"
-#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/qt/qt_runtime.h"
-#include "resources/pictures/pictures.h"
 #include "support/qt_app.h"
-#include "support/temp_dir.h"
+#include "support/qt_program_folder.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
 
@@ -27,13 +23,9 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-class ToolsWindowsQt : public ::testing::Test {
+class ToolsWindowsQt : public ::testing::Test, public QtProgramFolder {
 protected:
     void SetUp() override {
-        data::setProgramFolder(dir.path());
-        runtime.setPictureProvider(res::paintPicture);
-        shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
-        data::ensureSchema(*shared.gdbMain);
         for (const char* topic : {"Weather", "Alarm"}) {
             auto rs = shared.gdbMain->openRecordset("PreDefined");
             rs->addNew();
@@ -50,7 +42,6 @@ protected:
         viewer.reset();
         main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        data::setProgramFolder({});
     }
 
     static void expectGeometry(QWidget* widget, const forms::Rect& twips) {
@@ -59,9 +50,6 @@ protected:
             << widget->objectName().toStdString();
     }
 
-    TempDir dir;
-    qt::QtRuntime runtime;
-    data::SharedState shared;
     std::unique_ptr<app::MainWindow> main;
     std::unique_ptr<tools::LogViewer> viewer;
 };
@@ -79,6 +67,7 @@ TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMes
         EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(window->windowTitle().toStdString(), "Pre-defined messages");
         EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_NE(window->minimumSize(), window->maximumSize());  // its sizable border
 
         auto* combo = qobject_cast<QComboBox*>(runtime.widgetFor(w->Combo1));
         ASSERT_NE(combo, nullptr);
@@ -113,7 +102,7 @@ TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMes
     EXPECT_EQ(main->txtMessage.text(), "Weather message");
 }
 
-TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogReadOnlyAndComesForwardWhenOpenedAgain) {
+TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogTakesTypingSavesNoneAndComesForwardWhenOpenedAgain) {
     dir.write("logfile.dat", "4/19/1997:10:32:15 AM Unit: 1234 Message: one\r\ntwo\r\n");
     viewer = std::make_unique<tools::LogViewer>(runtime, shared);
     viewer->open();
@@ -130,14 +119,16 @@ TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogReadOnlyAndComesForwardWhenOpenedA
     auto* text = qobject_cast<QPlainTextEdit*>(runtime.widgetFor(w->Text1));
     ASSERT_NE(text, nullptr);
     expectGeometry(text, w->Text1.place());
-    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_FALSE(text->isReadOnly());
     EXPECT_EQ(text->toPlainText().toStdString(), "4/19/1997:10:32:15 AM Unit: 1234 Message: one\ntwo\n");
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    // Typing into it changes nothing.
+    // Typing goes into the box, never into the file.
+    const std::string log = dir.read("logfile.dat");
     text->setFocus();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QCoreApplication::sendEvent(text, &key);
-    EXPECT_EQ(w->Text1.text(), dir.read("logfile.dat"));
+    EXPECT_EQ(w->Text1.text(), "x" + log);
+    EXPECT_EQ(dir.read("logfile.dat"), log);
 
     auto* clear = qobject_cast<QPushButton*>(runtime.widgetFor(w->SSCommand2));
     ASSERT_NE(clear, nullptr);
@@ -149,8 +140,13 @@ TEST_F(ToolsWindowsQt, TheLogViewerShowsTheLogReadOnlyAndComesForwardWhenOpenedA
     EXPECT_EQ(viewer->window(), w);
     EXPECT_EQ(runtime.windowFor(*w), window);
 
+    QCoreApplication::sendEvent(text, &key);
     window->close();  // the close box
     EXPECT_EQ(viewer->window(), nullptr);
+    const std::string header = dir.read("logfile.dat");
+    EXPECT_EQ(header, "Tessivar 1.1 - Log File\r\n***********************************\r\n");
+    viewer->open();
+    EXPECT_EQ(viewer->window()->Text1.text(), header);
 }
 
 }  // namespace

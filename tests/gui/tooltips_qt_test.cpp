@@ -113,6 +113,9 @@ TEST_F(TooltipsQt, TheEffectsCoverTheWindowsPlaceForAMomentAndGo) {
         if (dynamic_cast<qt::RectOverlay*>(w) != nullptr && w->isVisible()) overlay = w;
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->geometry(), QRect(100, 100, 400, 300));
+    // A click meant for the window below goes through it, and it takes no focus.
+    EXPECT_TRUE(overlay->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     // Drawn over a few frames: the first is on the screen, the rest to come.
     EXPECT_GT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 0u);
     EXPECT_LT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 500u);

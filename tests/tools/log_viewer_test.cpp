@@ -120,6 +120,34 @@ TEST_F(LogViewerTest, OpeningAgainBringsTheSameWindowForwardWithoutRereadingTheL
     EXPECT_EQ(openLog().Text1.text(), entry(1, "first") + entry(2, "second"));
 }
 
+// The box takes typing like any text box; the log file never sees it.
+TEST_F(LogViewerTest, TypedTextIsNeverSavedClearAndReopeningShowTheFile) {
+    const std::string log = entry(1, "kept");
+    dir.write("logfile.dat", log);
+    tools::LogWindow& w = openLog();
+    EXPECT_FALSE(w.Text1.locked());
+    w.Text1.setSelStart(forms::charCount(log));
+    w.Text1.typeText("typed by the operator");
+    EXPECT_EQ(w.Text1.text(), log + "typed by the operator");
+    w.Text1.userEdit("all of it replaced");
+    EXPECT_EQ(w.Text1.text(), "all of it replaced");
+    EXPECT_EQ(dir.read("logfile.dat"), log);
+
+    w.SSCommand1.click();  // Ok: closed, nothing written
+    EXPECT_EQ(dir.read("logfile.dat"), log);
+    tools::LogWindow& again = openLog();
+    EXPECT_EQ(again.Text1.text(), log);
+
+    again.Text1.typeText("more");
+    again.SSCommand2.click();  // Clear
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader);
+    EXPECT_EQ(again.Text1.text(), kHeader);
+    again.Text1.typeText("after Clear");
+    EXPECT_TRUE(again.requestClose());
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader);
+    EXPECT_EQ(openLog().Text1.text(), kHeader);
+}
+
 TEST_F(LogViewerTest, SpanishChangesTheCaptionAndClearButOk) {
     window->ApplySpanish();
     tools::LogWindow& w = openLog();

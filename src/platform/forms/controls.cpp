@@ -110,23 +110,37 @@ void TextBox::textChanged(bool textDiffers) {
     if (textDiffers && onChange) onChange();
 }
 
+void TextBox::takePendingEdits() const {
+    if (!pendingEdits_) return;
+    // Cleared first: taking them reads and changes the box.
+    const auto take = std::move(pendingEdits_);
+    pendingEdits_ = nullptr;
+    take();
+}
+
 void TextBox::setText(const std::string& text) {
+    takePendingEdits();
     const bool differs = text != edit_.text();
     edit_.setText(text);
     textChanged(differs);
 }
 
 void TextBox::setSelStart(std::size_t start) {
+    takePendingEdits();
     edit_.setSelStart(start);
     changed(Property::Selection);
 }
 
 void TextBox::setSelLength(std::size_t length) {
+    takePendingEdits();
     edit_.setSelLength(length);
     changed(Property::Selection);
 }
 
-void TextBox::setSelText(const std::string& text) { textChanged(edit_.replaceSelection(text, maxLength_)); }
+void TextBox::setSelText(const std::string& text) {
+    takePendingEdits();
+    textChanged(edit_.replaceSelection(text, maxLength_));
+}
 
 void TextBox::setMaxLength(std::size_t length) {
     if (maxLength_ == length) return;
@@ -158,13 +172,21 @@ void TextBox::setLocked(bool on) {
     changed(Property::Options);
 }
 
+void TextBox::setLargeText(bool on) {
+    if (largeText_ == on) return;
+    largeText_ = on;
+    changed(Property::Options);
+}
+
 void TextBox::typeText(const std::string& text) {
+    takePendingEdits();
     if (!acceptsInput() || locked_) return;
     setFocus();
     textChanged(edit_.replaceSelection(text, maxLength_));
 }
 
 void TextBox::userEdit(const std::string& edited) {
+    takePendingEdits();
     if (!acceptsInput() || locked_) {
         changed(Property::Text);  // the widget must show the model's text again
         return;

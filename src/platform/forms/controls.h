@@ -100,13 +100,25 @@ class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name);
 
-    const std::string& text() const { return edit_.text(); }
+    const std::string& text() const {
+        takePendingEdits();
+        return edit_.text();
+    }
     // From code: not limited by maxLength; the caret goes to the start.
     void setText(const std::string& text);
 
-    std::size_t selStart() const { return edit_.selStart(); }
-    std::size_t selLength() const { return edit_.selLength(); }
-    std::string selText() const { return edit_.selText(); }
+    std::size_t selStart() const {
+        takePendingEdits();
+        return edit_.selStart();
+    }
+    std::size_t selLength() const {
+        takePendingEdits();
+        return edit_.selLength();
+    }
+    std::string selText() const {
+        takePendingEdits();
+        return edit_.selText();
+    }
     void setSelStart(std::size_t start);
     void setSelLength(std::size_t length);
     // Replaces the selection as a paste does: maxLength holds.
@@ -123,10 +135,22 @@ public:
     char passwordChar() const { return passwordChar_; }
     void setPasswordChar(char c);
     // Locked: the user reads, scrolls and selects but cannot change the text
-    // (typing and widget edits are refused); code still sets it. A backend may
-    // show a locked multi-line box with a widget made for large texts.
+    // (typing and widget edits are refused); code still sets it.
     bool locked() const { return locked_; }
     void setLocked(bool on);
+    // The box may hold a text of many megabytes (a whole log). A backend may
+    // then fill its widget a slice at a time, and keep the operator's edits
+    // in the widget until the model is next read or changed, so a keystroke
+    // copies nothing of the text; onChange runs when they are taken.
+    bool largeText() const { return largeText_; }
+    void setLargeText(bool on);
+
+    // For a backend that keeps the operator's edits in its widget for a
+    // while: `take` hands them over (through userEdit and the selection
+    // setters). The box calls it once, before it is next read or changed.
+    void setPendingEdits(std::function<void()> take) { pendingEdits_ = std::move(take); }
+    bool hasPendingEdits() const { return static_cast<bool>(pendingEdits_); }
+    void takePendingEdits() const;
 
     // Runs after every change of the text, from code or from the user.
     std::function<void()> onChange;
@@ -145,6 +169,8 @@ private:
     ScrollBars scrollBars_ = ScrollBars::None;
     char passwordChar_ = 0;
     bool locked_ = false;
+    bool largeText_ = false;
+    mutable std::function<void()> pendingEdits_;
 };
 
 // ---- lists -------------------------------------------------------------------

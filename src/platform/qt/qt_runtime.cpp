@@ -54,8 +54,13 @@ struct QtRuntime::View {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
     bool noActivate = false;  // shown without taking the focus (the tip window)
+    // A sizable border with a title bar: the operator may resize the window,
+    // and the form's size follows; the controls keep their places.
+    bool resizable = false;
+    bool resizedByUser = false;  // the form is taking the window's new size
     int updating = 0;                       // writing widgets from the model
     const f::Control* fromWidget = nullptr;  // taking a widget's change into the model
+    const f::Control* takingEdits = nullptr;  // taking a large box's pending edits
     // Lists, combo boxes and outlines whose entries changed: their widgets are
     // refilled once, when the handler that changed them has returned, not once
     // per entry (a list of thousands would otherwise be refilled thousands of
@@ -63,8 +68,8 @@ struct QtRuntime::View {
     std::set<f::Control*> itemsDirty;
     bool itemsFlushQueued = false;
     bool flushingItems = false;
-    // Locked multi-line boxes still being filled with a large text: the text
-    // and how much of it the widget holds so far.
+    // Boxes for large texts still being filled: the text and how much of it
+    // the widget holds so far.
     struct LargeText {
         QString text;
         qsizetype done = 0;
@@ -361,6 +366,19 @@ QtRuntime::View& QtRuntime::build(f::Form& form) {
     v.window->onClose = [this, &form, alive] {
         if (*alive && !quitting_) form.requestClose();
     };
+    View* vp = &v;
+    v.client->onResize = [this, &form, alive, vp] {
+        if (!*alive || !vp->resizable || !vp->window->isVisible()) return;
+        // Only a size the form does not have yet: the window's answer to the
+        // form's own size changes nothing. The window stays where it is.
+        const int px = tpp();
+        const QSize now = vp->client->size();
+        const f::Size had = form.clientSize();
+        if (now.width() == had.width / px && now.height() == had.height / px) return;
+        vp->resizedByUser = true;
+        form.setClientSize(now.width() * px, now.height() * px);
+        vp->resizedByUser = false;
+    };
     v.client->onPress = [this, &form, alive](QMouseEvent* e) {
         if (!*alive) return;
         if (auto b = buttonOf(e->button())) {
@@ -456,29 +474,32 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             if (tb->multiLine()) {
                 auto* edit = new QPlainTextEdit;
                 edit->setTabChangesFocus(true);
-                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [live, vp, tb, edit] {
+                // A box for a large text tells the model of an edit or a
+                // caret move only when the model is next read: each would
+                // copy the whole text.
+                QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, live, vp, tb, edit] {
                     if (!live()) return;
+                    if (tb->largeText()) {
+                        editsPending(*vp, *tb);
+                        return;
+                    }
                     FromWidget fw(vp->fromWidget, tb);
                     tb->userEdit(fromWidget(edit->toPlainText(), true));
                 });
-                // A locked box keeps its caret to itself: it may hold a whole
-                // log, and each move would copy all of it to count characters.
-                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [live, tb, edit, syncSelection] {
-                    if (!live() || tb->locked()) return;
+                auto caret = [this, live, vp, tb, edit, syncSelection] {
+                    if (!live()) return;
+                    if (tb->largeText()) {
+                        editsPending(*vp, *tb);
+                        return;
+                    }
                     const QTextCursor c = edit->textCursor();
                     const QString text = edit->toPlainText();
                     const std::size_t a = modelPos(text, c.selectionStart(), true);
                     const std::size_t b = modelPos(text, c.selectionEnd(), true);
                     syncSelection(a, b - a);
-                });
-                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [live, tb, edit, syncSelection] {
-                    if (!live() || tb->locked()) return;
-                    const QTextCursor c = edit->textCursor();
-                    const QString text = edit->toPlainText();
-                    const std::size_t a = modelPos(text, c.selectionStart(), true);
-                    const std::size_t b = modelPos(text, c.selectionEnd(), true);
-                    syncSelection(a, b - a);
-                });
+                };
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, caret);
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, caret);
                 w = edit;
             } else {
                 auto* edit = new QLineEdit;
@@ -732,6 +753,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             const bool multi = c.multiLine();
             if (what == f::Property::Options && multi != (dynamic_cast<QPlainTextEdit*>(w) != nullptr)) {
                 // Single- and multi-line boxes are different widgets.
+                c.takePendingEdits();
                 v.largeTexts.erase(&control);
                 v.widgets.erase(&control);
                 v.controlOf.erase(w);
@@ -767,7 +789,8 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                     if (c.locked())
                         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
                 }
-                if (what == f::Property::Text) {
+                // Edits being taken are the widget's own text.
+                if (what == f::Property::Text && v.takingEdits != &control) {
                     const QString shown = toWidget(c.text(), true);
                     auto filling = v.largeTexts.find(&control);
                     const bool same =
@@ -776,14 +799,17 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
                                                          edit->toPlainText() == shown;
                     if (!same) {
                         v.largeTexts.erase(&control);
-                        if (c.locked()) setLargeText(v, control, shown);
+                        if (c.largeText()) fillInSlices(v, control, shown);
                         else edit->setPlainText(shown);
                     }
                 }
                 if ((what == f::Property::Selection || what == f::Property::Text) && v.fromWidget != &control) {
+                    // A text still arriving holds only its first part so far.
+                    const int last = edit->document()->characterCount() - 1;
                     QTextCursor cur = edit->textCursor();
-                    cur.setPosition(widgetPos(c.text(), c.selStart(), true));
-                    cur.setPosition(widgetPos(c.text(), c.selStart() + c.selLength(), true), QTextCursor::KeepAnchor);
+                    cur.setPosition(std::min(last, widgetPos(c.text(), c.selStart(), true)));
+                    cur.setPosition(std::min(last, widgetPos(c.text(), c.selStart() + c.selLength(), true)),
+                                    QTextCursor::KeepAnchor);
                     edit->setTextCursor(cur);
                 }
             }
@@ -987,11 +1013,30 @@ void QtRuntime::applyForm(View& v, f::Property what) {
                 w->setWindowFlags(flags);
                 if (wasVisible) w->show();
             }
+            const bool resizable = titled && !v.noActivate && form.borderStyle() == f::BorderStyle::Sizable;
+            if (resizable != v.resizable) {
+                v.resizable = resizable;
+                v.layout->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+                applyForm(v, f::Property::Place);
+            }
             break;
         }
         case f::Property::Place: {
+            if (v.resizedByUser) break;  // the window has that size already
             const f::Size client = form.clientSize();
-            v.client->setFixedSize(std::max(1, client.width / px), std::max(1, client.height / px));
+            const QSize size(std::max(1, client.width / px), std::max(1, client.height / px));
+            if (v.resizable) {
+                v.client->setMinimumSize(1, 1);
+                v.client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                int menu = 0;
+                if (v.menuBar != nullptr) {
+                    menu = v.menuBar->heightForWidth(size.width());
+                    if (menu < 0) menu = v.menuBar->sizeHint().height();
+                }
+                w->resize(size.width(), size.height() + menu);
+            } else {
+                v.client->setFixedSize(size);
+            }
             w->move(form.place().left / px, form.place().top / px);
             break;
         }
@@ -1221,7 +1266,7 @@ void QtRuntime::flushItems(View& v) {
 
 namespace {
 
-// A slice of a large text for a locked box, in UTF-16 units: about a
+// A slice of a large text, in UTF-16 units: about a
 // twentieth of a second of the text document's work, so the window shows the
 // first lines at once and answers the operator between slices.
 constexpr qsizetype kLargeTextSlice = 512 * 1024;
@@ -1238,14 +1283,58 @@ qsizetype sliceEnd(const QString& text, qsizetype from) {
 
 }  // namespace
 
-void QtRuntime::setLargeText(View& v, f::Control& control, const QString& text) {
+void QtRuntime::fillInSlices(View& v, f::Control& control, const QString& text) {
     auto* edit = qobject_cast<QPlainTextEdit*>(v.widgets[&control]);
     if (edit == nullptr) return;
     const qsizetype end = sliceEnd(text, 0);
     edit->setPlainText(text.first(end));
-    if (end == text.size()) return;
+    // The slices are no edit of the operator's to undo.
+    const bool whole = end == text.size();
+    edit->document()->setUndoRedoEnabled(whole);
+    if (whole) return;
     v.largeTexts[&control] = View::LargeText{text, end};
     queueLargeTextSlice(v, control);
+}
+
+void QtRuntime::editsPending(View& v, f::TextBox& box) {
+    if (box.hasPendingEdits()) return;
+    f::Form* form = v.form;
+    f::TextBox* target = &box;
+    std::weak_ptr<bool> alive = v.alive;
+    box.setPendingEdits([this, form, target, alive] {
+        auto live = alive.lock();
+        if (!live || !*live) return;
+        if (View* view = viewOf(*form)) takeEdits(*view, *target);
+    });
+}
+
+void QtRuntime::takeEdits(View& v, f::TextBox& box) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(v.widgets[&box]);
+    if (edit == nullptr) return;
+    // What the widget holds, and the rest of a text still arriving, which
+    // goes in at the end.
+    QString text = edit->toPlainText();
+    auto filling = v.largeTexts.find(&box);
+    if (filling != v.largeTexts.end()) text += filling->second.text.sliced(filling->second.done);
+    const std::string edited = fromWidget(text, true);
+    const QTextCursor c = edit->textCursor();
+    const std::size_t a = modelPos(text, c.selectionStart(), true);
+    const std::size_t b = modelPos(text, c.selectionEnd(), true);
+    {
+        FromWidget fw(v.fromWidget, &box);
+        const f::Control* wasTaking = v.takingEdits;
+        v.takingEdits = &box;
+        box.userEdit(edited);
+        v.takingEdits = wasTaking;
+        if (box.text() == edited) {
+            box.setSelStart(a);
+            box.setSelLength(b - a);
+            return;
+        }
+    }
+    // Refused or cut by the limit: the widget shows the model's text again.
+    v.largeTexts.erase(&box);
+    apply(v, box, f::Property::Text);
 }
 
 void QtRuntime::queueLargeTextSlice(View& v, f::Control& control) {
@@ -1269,8 +1358,12 @@ void QtRuntime::queueLargeTextSlice(View& v, f::Control& control) {
             cursor.insertText(large.text.sliced(large.done, end - large.done));
         }
         large.done = end;
-        if (end == large.text.size()) view->largeTexts.erase(filling);
-        else queueLargeTextSlice(*view, *target);
+        if (end == large.text.size()) {
+            view->largeTexts.erase(filling);
+            edit->document()->setUndoRedoEnabled(true);
+        } else {
+            queueLargeTextSlice(*view, *target);
+        }
     });
 }
 
@@ -1294,6 +1387,9 @@ void QtRuntime::destroyView(f::Form& form) {
 
 void QtRuntime::formUnloaded(f::Form& form) {
     std::erase(loaded_, &form);
+    // The form keeps its controls' state: what the widgets still hold goes in.
+    for (auto& c : form.controls())
+        if (c->kind() == f::ControlKind::TextBox) static_cast<const f::TextBox&>(*c).takePendingEdits();
     destroyView(form);
     updateCursor();
     // With no form left loaded the program has ended.

@@ -88,9 +88,13 @@ private:
     void destroyView(forms::Form& form);
     void queueItemsFlush(View& view);
     void flushItems(View& view);
-    // Fills a locked multi-line box with a large text a slice at a time.
-    void setLargeText(View& view, forms::Control& control, const QString& text);
+    // Fills a box for large texts a slice at a time.
+    void fillInSlices(View& view, forms::Control& control, const QString& text);
     void queueLargeTextSlice(View& view, forms::Control& control);
+    // A box for large texts: its widget holds edits the model takes when it
+    // is next read (takeEdits).
+    void editsPending(View& view, forms::TextBox& box);
+    void takeEdits(View& view, forms::TextBox& box);
     QWidget* ensureWidget(View& view, forms::Control& control);
     void createWidget(View& view, forms::Control& control);
     void apply(View& view, forms::Control& control, forms::Property what);

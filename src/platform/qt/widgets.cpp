@@ -37,6 +37,11 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (onPress) onPress(event);
 }
 
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (onResize) onResize();
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

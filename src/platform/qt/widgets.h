@@ -31,15 +31,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The client area: background colour and picture, presses on the background.
+// The client area: background colour and picture, presses on the background,
+// and its new size when the window was resized.
 class ClientArea : public QWidget {
 public:
     QPixmap background;
     std::function<void(QMouseEvent*)> onPress;
+    std::function<void()> onResize;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // A label or 3-D panel: takes its own presses (they are not the form's) and

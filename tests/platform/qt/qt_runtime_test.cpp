@@ -422,3 +422,66 @@ TEST_F(QtRuntimeTest, APicturesReleaseOffThePictureStillReachesItAndKeysRunMenuS
 }
 
 }  // namespace
+
+namespace {
+
+// A sizable border with a title bar lets the operator resize the window: the
+// controls keep their places and the form's size follows, its place on the
+// screen kept. Fixed borders, and a sizable one without a title bar, keep the
+// window's size. Shown, each window first has exactly the form's size.
+TEST_F(QtRuntimeTest, OnlyASizableTitledWindowCanBeResizedAndTheFormsSizeFollows) {
+    struct Case {
+        const char* name;
+        BorderStyle border;
+        bool titled;
+        bool menu;
+        bool resizable;
+    };
+    for (const Case c : {Case{"sizable", BorderStyle::Sizable, true, false, true},
+                         Case{"sizable with a menu bar", BorderStyle::Sizable, true, true, true},
+                         Case{"fixed single", BorderStyle::FixedSingle, true, false, false},
+                         Case{"fixed dialog", BorderStyle::FixedDialog, true, false, false},
+                         Case{"sizable without a title bar", BorderStyle::Sizable, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Form form(rt, "frmPre1");
+        form.setBorderStyle(c.border);
+        form.setControlBox(c.titled);
+        if (c.titled) form.setCaption("Pre-defined messages");
+        if (c.menu) form.menuBar().add("mnuFile", "&File").add("mnuExit", "E&xit");
+        form.setClientSize(3480, 3390);
+        form.move(1500, 1200);
+        auto& text = form.add<TextBox>("Text1", Rect{120, 960, 3135, 1215});
+        form.show();
+        QWidget* window = rt.windowFor(form);
+        QWidget* client = window->findChild<QWidget*>("client");
+        QWidget* box = window->findChild<QWidget*>("Text1");
+        ASSERT_NE(client, nullptr);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(client->size(), QSize(232, 226));
+        EXPECT_EQ(form.clientSize(), (Size{3480, 3390}));
+        EXPECT_EQ(window->minimumSize() == window->maximumSize(), !c.resizable);
+
+        // The operator drags the border.
+        const QPoint at = window->pos();
+        window->resize(window->width() + 40, window->height() - 30);
+        QCoreApplication::processEvents();
+        if (c.resizable) {
+            EXPECT_EQ(client->size(), QSize(272, 196));
+            EXPECT_EQ(form.clientSize(), (Size{272 * 15, 196 * 15}));
+        } else {
+            EXPECT_EQ(client->size(), QSize(232, 226));
+            EXPECT_EQ(form.clientSize(), (Size{3480, 3390}));
+        }
+        EXPECT_EQ(window->pos(), at);
+        EXPECT_EQ((Rect{form.place().left, form.place().top, 0, 0}), (Rect{1500, 1200, 0, 0}));
+        EXPECT_EQ(box->geometry(), QRect(8, 64, 209, 81));
+        EXPECT_EQ(text.place(), (Rect{120, 960, 3135, 1215}));
+
+        // The program's own size still reaches the window.
+        form.setClientSize(3000, 3000);
+        EXPECT_EQ(client->size(), QSize(200, 200));
+        form.unload();
+    }
+}
+
+}  // namespace
