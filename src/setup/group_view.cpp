@@ -65,8 +65,11 @@ void SetupWindow::FillGroupCombo() {
 
 void SetupWindow::RemovePersonFromGroups() {
     db::Database& database = this->database();
-    group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
-                                deletedPersonPin_.has_value());
+    {
+        const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+        group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
+                                    deletedPersonPin_.has_value());
+    }
     RefreshGroupView();
 }
 

@@ -129,6 +129,18 @@ std::vector<std::string> Database::tableNames() const {
     return names;
 }
 
+std::int64_t Database::dataVersion() const {
+    auto st = connection().prepare("SELECT data_version FROM pragma_data_version()");
+    try {
+        st->executeStep();
+        return st->getColumn(0).getInt64();
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e);
+    }
+}
+
+std::uint64_t Database::writeCount() noexcept { return detail::writeGeneration(); }
+
 bool Database::tableExists(std::string_view table) const { return connection().findTable(table).has_value(); }
 
 void Database::createTable(const TableDef& def) {
