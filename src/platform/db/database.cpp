@@ -230,6 +230,44 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table, std::
     return set;
 }
 
+std::vector<Database::Row> Database::readRows(std::string_view table,
+                                              const std::vector<std::string_view>& fields) const {
+    auto& c = connection();
+    const auto name = c.resolveTable(table);
+    std::string sql = "SELECT rowid";
+    std::vector<int> at;  // each field's place in the answer; 0 for a field the table lacks
+    int next = 1;
+    const auto columns = c.columns(name);
+    for (const auto field : fields) {
+        const auto col = std::find_if(columns.begin(), columns.end(),
+                                      [&](const detail::ColumnInfo& info) { return equalText(info.name, field); });
+        if (col == columns.end()) {
+            at.push_back(0);
+            continue;
+        }
+        sql += ", " + quoteIdentifier(col->name);
+        at.push_back(next++);
+    }
+    sql += " FROM " + quoteIdentifier(name) + " ORDER BY rowid";
+    std::vector<Row> rows;
+    try {
+        // Not kept in the statement cache: each table has its own text.
+        SQLite::Statement st(c.handle(), sql);
+        while (st.executeStep()) {
+            Row row(fields.size());
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                if (at[f] == 0) throw fieldNotFound();
+                const auto value = st.getColumn(at[f]);
+                if (!value.isNull()) row[f].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
+            }
+            rows.push_back(std::move(row));
+        }
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, name);
+    }
+    return rows;
+}
+
 void Database::beginTrans() { connection().begin(); }
 void Database::commitTrans() { connection().commit(); }
 void Database::rollback() { connection().rollback(); }

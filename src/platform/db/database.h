@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,12 @@ public:
     // connection: what was read is still there while it stays the same
     // (and no other connection committed).
     static std::uint64_t writeCount() noexcept;
+
+    // The values of `fields` in every row, in insertion order (nullopt for a
+    // field without a value): one read, for a whole small table shown at
+    // once. A field the table lacks fails (3265) when there is a row to read.
+    using Row = std::vector<std::optional<std::string>>;
+    std::vector<Row> readRows(std::string_view table, const std::vector<std::string_view>& fields) const;
 
     // Changes since beginTrans kept or undone together; nested calls nest.
     void beginTrans();
