@@ -6,6 +6,11 @@
 #include "platform/forms/controls.h"
 
 namespace tv::setup {
+namespace {
+
+constexpr std::size_t kRoom = 64;
+
+}  // namespace
 
 PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& database) {
     return {database, database->dataVersion(), db::Database::writeCount()};
@@ -13,16 +18,29 @@ PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& datab
 
 void PersonNames::take(std::vector<std::string> stored, Stamp since) {
     // Stored order first, then a stable sort: the order adding each name in
-    // turn to a sorted list gives.
-    std::vector<std::uint64_t> order(stored.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // turn to a sorted list gives. The names are moved into place along the
+    // permutation's cycles, so no second copy of them is made.
+    std::vector<std::uint32_t> order(stored.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint64_t a, std::uint64_t b) { return forms::sortsBefore(stored[a], stored[b]); });
-    names_.clear();
-    names_.reserve(stored.size());
-    for (auto i : order) names_.push_back(std::move(stored[i]));
+                     [&](std::uint32_t a, std::uint32_t b) { return forms::sortsBefore(stored[a], stored[b]); });
+    std::vector<bool> placed(stored.size(), false);
+    for (std::size_t start = 0; start < stored.size(); ++start) {
+        if (placed[start]) continue;
+        std::string first = std::move(stored[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            stored[at] = std::move(stored[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        stored[at] = std::move(first);
+        placed[at] = true;
+    }
+    names_ = std::move(stored);
     keys_ = std::move(order);
-    nextKey_ = names_.size();
+    fit();
+    nextKey_ = static_cast<std::uint32_t>(names_.size());
     stamp_ = std::move(since);
 }
 
@@ -59,7 +77,17 @@ std::size_t PersonNames::exactly(const std::string& name) const {
     return found;
 }
 
-void PersonNames::insert(std::string name, std::uint64_t key) {
+void PersonNames::fit() {
+    // Room for a few more names, not for as many again: a list of many
+    // thousands would otherwise double at the next insert.
+    names_.shrink_to_fit();
+    keys_.shrink_to_fit();
+    names_.reserve(names_.size() + kRoom);
+    keys_.reserve(keys_.size() + kRoom);
+}
+
+void PersonNames::insert(std::string name, std::uint32_t key) {
+    if (names_.size() == names_.capacity()) fit();
     // The first entry that does not go before (name, key).
     std::size_t low = 0;
     std::size_t high = names_.size();
@@ -98,7 +126,7 @@ void PersonNames::renamed(const std::shared_ptr<db::Database>& database, bool wa
         stamp_.reset();
         return;
     }
-    const std::uint64_t key = keys_[at];
+    const std::uint32_t key = keys_[at];
     names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(at));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
     insert(after, key);

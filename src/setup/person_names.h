@@ -66,11 +66,12 @@ private:
     // the file meanwhile, otherwise dropped.
     void confirm(const std::shared_ptr<db::Database>& database, bool wasCurrent);
     std::size_t exactly(const std::string& name) const;  // index of the one entry, or npos
-    void insert(std::string name, std::uint64_t key);
+    void insert(std::string name, std::uint32_t key);
+    void fit();
 
     std::vector<std::string> names_;
-    std::vector<std::uint64_t> keys_;  // each name's place in stored order
-    std::uint64_t nextKey_ = 0;
+    std::vector<std::uint32_t> keys_;  // each name's place in stored order
+    std::uint32_t nextKey_ = 0;
     std::optional<Stamp> stamp_;
 };
 
