@@ -83,10 +83,10 @@ bool storeMember(db::Database& database, db::Recordset& group, const std::string
 
 // Empties both lists and puts every person's name in "Persons available".
 void listEveryPerson(SetupWindow& w) {
-    const auto& names = w.allPersonNames();
+    auto names = w.allPersonNames();
     w.List1.clear();
     w.List2.clear();
-    w.List1.setItems(names);
+    w.List1.setItems(std::move(names));
 }
 
 // The lists as the group table has them: its members in the table's order,
@@ -94,27 +94,14 @@ void listEveryPerson(SetupWindow& w) {
 // list's order (the names kept in memory are in it already).
 void listGroup(SetupWindow& w, const std::string& table) {
     auto group = w.database().openRecordset(table, db::Type::Dynaset);
-    const auto& names = w.allPersonNames();
-    forms::ListBox& available = w.List1;
-    forms::ListBox& members = w.List2;
-    available.clear();
-    members.clear();
-    std::vector<char> member(names.size(), 0);
-    if (group->recordCount() > 0) {
-        for (group->moveFirst(); !group->eof(); group->moveNext()) {
-            auto name = fieldText(*group, "GroupPerson");
-            // Equal names stand together in the sorted names; only the exact ones are members.
-            const auto [from, to] = std::equal_range(names.begin(), names.end(), name, forms::sortsBefore);
-            for (auto it = from; it != to; ++it)
-                if (*it == name) member[static_cast<std::size_t>(it - names.begin())] = 1;
-            members.addItem(name);
-        }
-    }
-    std::vector<std::string> rest;
-    rest.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (!member[i]) rest.push_back(names[i]);
-    available.setItems(std::move(rest));
+    std::vector<std::string> members;
+    if (group->recordCount() > 0)
+        for (group->moveFirst(); !group->eof(); group->moveNext()) members.push_back(fieldText(*group, "GroupPerson"));
+    auto names = w.personNames().namesExcept(w.shared().gdbMain, members);
+    w.List1.clear();
+    w.List2.clear();
+    for (const auto& name : members) w.List2.addItem(name);
+    w.List1.setItems(std::move(names));
 }
 
 }  // namespace
@@ -197,7 +184,7 @@ void SetupWindow::ShowGroupMembers() {
     try {
         listGroup(*this, *table);
     } catch (const std::exception&) {
-        // The lists keep what was added before the failure.
+        // Everything is read before the lists change: they stay as they were.
     }
 }
 

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "platform/forms/controls.h"
 
 namespace tv::setup {
-namespace {
-
-constexpr std::size_t kRoom = 64;
-
-}  // namespace
 
 PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& database) {
     return {database, database->dataVersion(), db::Database::writeCount()};
@@ -18,29 +14,23 @@ PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& datab
 
 void PersonNames::take(std::vector<std::string> stored, Stamp since) {
     // Stored order first, then a stable sort: the order adding each name in
-    // turn to a sorted list gives. The names are moved into place along the
-    // permutation's cycles, so no second copy of them is made.
+    // turn to a sorted list gives.
     std::vector<std::uint32_t> order(stored.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return forms::sortsBefore(stored[a], stored[b]); });
-    std::vector<bool> placed(stored.size(), false);
-    for (std::size_t start = 0; start < stored.size(); ++start) {
-        if (placed[start]) continue;
-        std::string first = std::move(stored[start]);
-        std::size_t at = start;
-        while (order[at] != start) {
-            stored[at] = std::move(stored[order[at]]);
-            placed[at] = true;
-            at = order[at];
-        }
-        stored[at] = std::move(first);
-        placed[at] = true;
+    std::size_t length = 0;
+    for (const auto& name : stored) length += name.size();
+    text_.clear();
+    text_.reserve(length);
+    ends_.clear();
+    ends_.reserve(stored.size());
+    for (auto i : order) {
+        text_ += stored[i];
+        ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     }
-    names_ = std::move(stored);
     keys_ = std::move(order);
-    fit();
-    nextKey_ = static_cast<std::uint32_t>(names_.size());
+    nextKey_ = static_cast<std::uint32_t>(keys_.size());
     stamp_ = std::move(since);
 }
 
@@ -53,8 +43,8 @@ bool PersonNames::current(const std::shared_ptr<db::Database>& database) const {
     }
 }
 
-const std::vector<std::string>& PersonNames::names(const std::shared_ptr<db::Database>& database) {
-    if (current(database)) return names_;
+void PersonNames::readUnlessCurrent(const std::shared_ptr<db::Database>& database) {
+    if (current(database)) return;
     stamp_.reset();
     Stamp since = stamp(database);
     auto persons = database->openRecordset("Persons", db::Type::Dynaset);
@@ -63,43 +53,75 @@ const std::vector<std::string>& PersonNames::names(const std::shared_ptr<db::Dat
         for (persons->moveFirst(); !persons->eof(); persons->moveNext())
             stored.push_back(persons->field("Name").value_or(std::string()));
     take(std::move(stored), std::move(since));
-    return names_;
+}
+
+std::vector<std::string> PersonNames::names(const std::shared_ptr<db::Database>& database) {
+    readUnlessCurrent(database);
+    std::vector<std::string> names;
+    names.reserve(ends_.size());
+    for (std::size_t i = 0; i < ends_.size(); ++i) names.emplace_back(at(i));
+    return names;
+}
+
+std::vector<std::string> PersonNames::namesExcept(const std::shared_ptr<db::Database>& database,
+                                                  const std::vector<std::string>& left) {
+    readUnlessCurrent(database);
+    const std::unordered_set<std::string_view> out(left.begin(), left.end());
+    std::vector<std::string> names;
+    names.reserve(ends_.size());
+    for (std::size_t i = 0; i < ends_.size(); ++i)
+        if (!out.count(at(i))) names.emplace_back(at(i));
+    return names;
+}
+
+std::string_view PersonNames::at(std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(start, ends_[i] - start);
 }
 
 std::size_t PersonNames::exactly(const std::string& name) const {
-    const auto [from, to] = std::equal_range(names_.begin(), names_.end(), name, forms::sortsBefore);
+    // The equal names (letter case aside) stand together; one of them must be the name itself.
+    std::size_t low = 0;
+    std::size_t high = ends_.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (forms::sortsBefore(at(mid), name)) low = mid + 1;
+        else high = mid;
+    }
     std::size_t found = std::string::npos;
-    for (auto it = from; it != to; ++it) {
-        if (*it != name) continue;
+    for (std::size_t i = low; i < ends_.size() && !forms::sortsBefore(name, at(i)); ++i) {
+        if (at(i) != name) continue;
         if (found != std::string::npos) return std::string::npos;
-        found = static_cast<std::size_t>(it - names_.begin());
+        found = i;
     }
     return found;
 }
 
-void PersonNames::fit() {
-    // Room for a few more names, not for as many again: a list of many
-    // thousands would otherwise double at the next insert.
-    names_.shrink_to_fit();
-    keys_.shrink_to_fit();
-    names_.reserve(names_.size() + kRoom);
-    keys_.reserve(keys_.size() + kRoom);
-}
-
-void PersonNames::insert(std::string name, std::uint32_t key) {
-    if (names_.size() == names_.capacity()) fit();
+void PersonNames::insert(const std::string& name, std::uint32_t key) {
     // The first entry that does not go before (name, key).
     std::size_t low = 0;
-    std::size_t high = names_.size();
+    std::size_t high = ends_.size();
     while (low < high) {
         const std::size_t mid = low + (high - low) / 2;
-        const bool before = forms::sortsBefore(names_[mid], name) ||
-                            (!forms::sortsBefore(name, names_[mid]) && keys_[mid] < key);
+        const bool before = forms::sortsBefore(at(mid), name) || (!forms::sortsBefore(name, at(mid)) && keys_[mid] < key);
         if (before) low = mid + 1;
         else high = mid;
     }
-    names_.insert(names_.begin() + static_cast<std::ptrdiff_t>(low), std::move(name));
+    const std::uint32_t start = low == 0 ? 0 : ends_[low - 1];
+    const auto length = static_cast<std::uint32_t>(name.size());
+    text_.insert(start, name);
+    ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(low), start + length);
+    for (std::size_t i = low + 1; i < ends_.size(); ++i) ends_[i] += length;
     keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(low), key);
+}
+
+void PersonNames::erase(std::size_t i) {
+    const std::uint32_t start = i == 0 ? 0 : ends_[i - 1];
+    const std::uint32_t length = ends_[i] - start;
+    text_.erase(start, length);
+    ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t j = i; j < ends_.size(); ++j) ends_[j] -= length;
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void PersonNames::confirm(const std::shared_ptr<db::Database>& database, bool wasCurrent) {
@@ -121,26 +143,24 @@ void PersonNames::added(const std::shared_ptr<db::Database>& database, bool wasC
 
 void PersonNames::renamed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& before,
                           const std::string& after) {
-    const std::size_t at = wasCurrent ? exactly(before) : std::string::npos;
-    if (at == std::string::npos) {
+    const std::size_t i = wasCurrent ? exactly(before) : std::string::npos;
+    if (i == std::string::npos) {
         stamp_.reset();
         return;
     }
-    const std::uint32_t key = keys_[at];
-    names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(at));
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::uint32_t key = keys_[i];
+    erase(i);
     insert(after, key);
     confirm(database, wasCurrent);
 }
 
 void PersonNames::removed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
-    const std::size_t at = wasCurrent ? exactly(name) : std::string::npos;
-    if (at == std::string::npos) {
+    const std::size_t i = wasCurrent ? exactly(name) : std::string::npos;
+    if (i == std::string::npos) {
         stamp_.reset();
         return;
     }
-    names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(at));
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
+    erase(i);
     confirm(database, wasCurrent);
 }
 

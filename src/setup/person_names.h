@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -35,7 +36,10 @@ public:
     // Whether the names stand for the file now (false when it cannot be asked).
     bool current(const std::shared_ptr<db::Database>& database) const;
     // The names in list order: read afresh from Persons unless current.
-    const std::vector<std::string>& names(const std::shared_ptr<db::Database>& database);
+    std::vector<std::string> names(const std::shared_ptr<db::Database>& database);
+    // The same without the names exactly equal to one of `left`.
+    std::vector<std::string> namesExcept(const std::shared_ptr<db::Database>& database,
+                                         const std::vector<std::string>& left);
 
     // This program's own change of one person, just written. `wasCurrent`:
     // the names stood for the file before the write. Where the change cannot
@@ -65,12 +69,18 @@ private:
     // After this program's own write: current again if nothing else changed
     // the file meanwhile, otherwise dropped.
     void confirm(const std::shared_ptr<db::Database>& database, bool wasCurrent);
+    void readUnlessCurrent(const std::shared_ptr<db::Database>& database);
+    std::string_view at(std::size_t i) const;
     std::size_t exactly(const std::string& name) const;  // index of the one entry, or npos
-    void insert(std::string name, std::uint32_t key);
-    void fit();
+    void insert(const std::string& name, std::uint32_t key);
+    void erase(std::size_t i);
 
-    std::vector<std::string> names_;
-    std::vector<std::uint32_t> keys_;  // each name's place in stored order
+    // The names one after another (many thousands of short names take far
+    // less room so than as strings), where each ends, and each one's place
+    // in stored order.
+    std::string text_;
+    std::vector<std::uint32_t> ends_;
+    std::vector<std::uint32_t> keys_;
     std::uint32_t nextKey_ = 0;
     std::optional<Stamp> stamp_;
 };

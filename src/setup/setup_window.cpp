@@ -330,7 +330,7 @@ constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XO
 
 db::Database& SetupWindow::database() { return shared_.database(); }
 
-const std::vector<std::string>& SetupWindow::allPersonNames() {
+std::vector<std::string> SetupWindow::allPersonNames() {
     database();
     return personNames_.names(shared_.gdbMain);
 }

@@ -42,7 +42,7 @@ public:
     // the window is open (see PersonNames); allPersonNames reads them afresh
     // when the file may have changed, failure 3049 without a database.
     PersonNames& personNames() { return personNames_; }
-    const std::vector<std::string>& allPersonNames();
+    std::vector<std::string> allPersonNames();
 
     // ---- the window
     void LoadSetup();      // the load event: fills every tab

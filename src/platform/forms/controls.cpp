@@ -20,7 +20,7 @@ unsigned char foldAscii(char c) {
 
 }  // namespace
 
-bool sortsBefore(const std::string& a, const std::string& b) {
+bool sortsBefore(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return foldAscii(x) < foldAscii(y); });
 }

@@ -14,6 +14,7 @@
 // - A list index or item index out of range in code is failure 381.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -151,7 +152,7 @@ private:
 
 // The order of a sorted list: letter case aside for A-Z, other characters by
 // their bytes. Equal entries keep the order they were added in.
-bool sortsBefore(const std::string& a, const std::string& b);
+bool sortsBefore(std::string_view a, std::string_view b);
 
 // Items of a list or combo box, with the sorted insertion rule.
 //
