@@ -18,8 +18,14 @@ void forEachRow(db::Database& database, const StoredPerson& person, bool nameSha
         if (!data::isGroupTable(table)) continue;
         auto rs = database.openRecordset(table, "GroupPerson", person.name);
         if (rs->recordCount() == 0) continue;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        // `each` may delete the row: the last row of the set deleted leaves
+        // no row to move on from.
+        rs->moveFirst();
+        while (!rs->eof()) {
             if (!nameShared || fieldText(*rs, "GroupPersonPin") == person.pin) each(table, *rs);
+            if (rs->eof()) break;
+            rs->moveNext();
+        }
     }
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 namespace texts = res::setup_window::group_view;
 
-std::string fieldText(const db::Recordset& rs, const char* field) { return rs.field(field).value_or(std::string()); }
-
 // Turns the outline's repainting back on however the rebuild ends.
 class RedrawOff {
 public:
@@ -37,18 +35,15 @@ void SetupWindow::RefreshGroupView() {
     for (const auto& table : database.tableNames()) {
         if (!data::isGroupTable(table)) continue;
         const int group = Outline1.addItem(table, forms::Outline::ClosedFolder);
-        auto rs = database.openRecordset(table, db::Type::Dynaset);
-        if (rs->recordCount() == 0) continue;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        // Person, pin and modem number of every member, in one read.
+        for (const auto& row : database.readRows(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"})) {
             // Children go under the current item: the group, then the member.
             Outline1.setListIndex(group);
-            const int member = Outline1.addChild(fieldText(*rs, "GroupPerson"), forms::Outline::ClosedFolder);
+            const int member = Outline1.addChild(row[0].value_or(""), forms::Outline::ClosedFolder);
             Outline1.setListIndex(member);
-            Outline1.addChild(std::string(texts::PinPrefix) + fieldText(*rs, "GroupPersonPin"), forms::Outline::Leaf);
-            Outline1.addChild(std::string(texts::ModemPrefix) + fieldText(*rs, "GroupModemNumber"),
-                              forms::Outline::Leaf);
+            Outline1.addChild(std::string(texts::PinPrefix) + row[1].value_or(""), forms::Outline::Leaf);
+            Outline1.addChild(std::string(texts::ModemPrefix) + row[2].value_or(""), forms::Outline::Leaf);
         }
-        rs->close();
     }
     // The rebuilt tree has no chosen item: the last one built means nothing.
     Outline1.setListIndex(-1);
@@ -65,8 +60,11 @@ void SetupWindow::FillGroupCombo() {
 
 void SetupWindow::RemovePersonFromGroups() {
     db::Database& database = this->database();
-    group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
-                                deletedPersonPin_.has_value());
+    {
+        const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+        group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
+                                    deletedPersonPin_.has_value());
+    }
     RefreshGroupView();
 }
 

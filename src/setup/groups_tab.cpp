@@ -6,11 +6,11 @@
 // Group and person names are data: table names reach the database as quoted
 // identifiers and values as bound parameters (the database layer does both),
 // so a name with a quote, bracket, apostrophe or semicolon is just a name.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "data/schema.h"
@@ -41,14 +41,6 @@ std::optional<std::string> chosenGroupOrAsk(SetupWindow& w, const res::Bilingual
         w.runtime().messageBox({res::pick(ask, w.shared().gstrLanguage), std::string(res::kProductTitle),
                                 forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
     return table;
-}
-
-// Every row's field, in the table's order.
-std::vector<std::string> columnOf(db::Recordset& rs, const char* field) {
-    std::vector<std::string> values;
-    if (rs.recordCount() == 0) return values;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) values.push_back(fieldText(rs, field));
-    return values;
 }
 
 // The person a list entry names, current in the returned set (empty when
@@ -90,36 +82,26 @@ bool storeMember(db::Database& database, db::Recordset& group, const std::string
 }
 
 // Empties both lists and puts every person's name in "Persons available".
-void listEveryPerson(db::Database& database, forms::ListBox& available, forms::ListBox& members) {
-    auto rs = database.openRecordset("Persons", db::Type::Dynaset);
-    const auto names = columnOf(*rs, "Name");
-    rs->close();
-    available.clear();
-    members.clear();
-    for (const auto& name : names) available.addItem(name);
+void listEveryPerson(SetupWindow& w) {
+    auto names = w.allPersonNames();
+    w.List1.clear();
+    w.List2.clear();
+    w.List1.setItems(std::move(names));
 }
 
 // The lists as the group table has them: its members in the table's order,
-// and every person whose name is not exactly a member's.
-void listGroup(db::Database& database, const std::string& table, forms::ListBox& available,
-               forms::ListBox& members) {
-    auto group = database.openRecordset(table, db::Type::Dynaset);
-    auto persons = database.openRecordset("Persons", db::Type::Dynaset);
-    available.clear();
-    members.clear();
-    std::unordered_set<std::string> memberNames;
-    if (group->recordCount() > 0) {
-        for (group->moveFirst(); !group->eof(); group->moveNext()) {
-            auto name = fieldText(*group, "GroupPerson");
-            members.addItem(name);
-            memberNames.insert(std::move(name));
-        }
-    }
-    if (persons->recordCount() == 0) return;
-    for (persons->moveFirst(); !persons->eof(); persons->moveNext()) {
-        auto name = fieldText(*persons, "Name");
-        if (!memberNames.count(name)) available.addItem(name);
-    }
+// and every person whose name is not exactly a member's, in the sorted
+// list's order (the names kept in memory are in it already).
+void listGroup(SetupWindow& w, const std::string& table) {
+    auto group = w.database().openRecordset(table, db::Type::Dynaset);
+    std::vector<std::string> members;
+    if (group->recordCount() > 0)
+        for (group->moveFirst(); !group->eof(); group->moveNext()) members.push_back(fieldText(*group, "GroupPerson"));
+    auto names = w.personNames().namesExcept(w.shared().gdbMain, members);
+    w.List1.clear();
+    w.List2.clear();
+    for (const auto& name : members) w.List2.addItem(name);
+    w.List1.setItems(std::move(names));
 }
 
 }  // namespace
@@ -137,17 +119,11 @@ void SetupWindow::CreateGroup() {
     try {
         db::Database& database = this->database();
         setMousePointer(forms::MousePointer::Hourglass);
-        auto persons = database.openRecordset("Persons", db::Type::Dynaset);
-        if (persons->recordCount() == 0) {
-            persons->close();
+        if (allPersonNames().empty()) {
             setMousePointer(forms::MousePointer::Default);
             say(texts::NoPersonsText, forms::BoxIcon::Exclamation, res::pick(texts::NoPersonsTitle, language));
         } else {
-            const auto names = columnOf(*persons, "Name");
-            persons->close();
-            List1.clear();
-            List2.clear();
-            for (const auto& name : names) List1.addItem(name);
+            listEveryPerson(*this);
 
             const std::string table = data::groupTableName(txtGroupName.text());
             const std::string prefix = res::pick(texts::GroupPrefix, language);
@@ -158,6 +134,7 @@ void SetupWindow::CreateGroup() {
                                       std::string(res::kProductTitle), forms::BoxIcon::Information,
                                       forms::BoxButtons::Ok, 0});
             } else {
+                const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
                 data::createGroupTable(database, table);
                 setMousePointer(forms::MousePointer::Default);
                 runtime().messageBox({prefix + table + res::pick(texts::Created, language),
@@ -194,7 +171,7 @@ void SetupWindow::DeleteGroup() {
             runtime().messageBox({res::pick(texts::SelectGroupToRemove, language), title, forms::BoxIcon::Critical,
                                   forms::BoxButtons::Ok, 0});
         }
-        listEveryPerson(database(), List1, List2);
+        listEveryPerson(*this);
         RefreshGroupView();
     } catch (const std::exception&) {
         // Ends quietly, as the tab's commands do for a database failure.
@@ -205,9 +182,9 @@ void SetupWindow::ShowGroupMembers() {
     const auto table = chosenGroup(Combo5);
     if (!table) return;
     try {
-        listGroup(database(), *table, List1, List2);
+        listGroup(*this, *table);
     } catch (const std::exception&) {
-        // The lists keep what was added before the failure.
+        // Everything is read before the lists change: they stay as they were.
     }
 }
 
@@ -223,6 +200,8 @@ void SetupWindow::AddAllMembers() {
     if (answer != forms::Answer::Yes) return;
     try {
         db::Database& database = this->database();
+        std::optional<PersonNames::Unchanged> namesKept;
+        namesKept.emplace(personNames(), shared().gdbMain);
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         auto persons = database.openRecordset("Persons", db::Type::Dynaset);
         // A group is paged through one company's terminal: only persons of
@@ -254,10 +233,11 @@ void SetupWindow::AddAllMembers() {
         }
         group->close();
         persons->close();
+        namesKept.reset();
         // The lists show what the group table now holds, not everybody: a
         // person whose company is unknown, or whose row was refused, is not a
         // member and stays available.
-        listGroup(database, *table, List1, List2);
+        listGroup(*this, *table);
         RefreshGroupView();
         if (leftOut > 0)
             runtime().messageBox({res::pick(texts::LeftOut, language) + data::vbNumber(leftOut) +
@@ -281,6 +261,7 @@ void SetupWindow::AddMember() {
         auto person = listedPerson(database, entry);
         if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
 
+        const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         // An empty group takes a person of any company; after that the first
         // member's modem number is the group's.
@@ -316,7 +297,10 @@ void SetupWindow::RemoveMember() {
     const std::string entry = List2.item(selected);
     try {
         // The row goes first, so a failure leaves the lists as the table is.
-        database().deleteWhere(*table, "GroupPerson", entry);
+        {
+            const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+            database().deleteWhere(*table, "GroupPerson", entry);
+        }
         List1.addItem(entry);
         List2.removeItem(selected);
         RefreshGroupView();
@@ -332,8 +316,11 @@ void SetupWindow::RemoveAllMembers() {
     try {
         db::Database& database = this->database();
         // The rows go first, so a failure leaves the lists as the table is.
-        database.deleteAll(*table);
-        listEveryPerson(database, List1, List2);
+        {
+            const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+            database.deleteAll(*table);
+        }
+        listEveryPerson(*this);
         RefreshGroupView();
     } catch (const std::exception&) {
         // Ends quietly, as the tab's other commands do.

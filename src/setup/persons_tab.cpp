@@ -70,10 +70,15 @@ void clearMainPersonList(SetupWindow& w) {
     list.setText(res::pick(res::main_window::UserList, w.shared().gstrLanguage));
 }
 
-// The main window's person list, from a fresh read of Persons.
+// The main window's person list, as a fresh read of Persons gives it: from
+// the names kept in memory while they stand for the file.
 void refillMainPersonList(SetupWindow& w) {
     clearMainPersonList(w);
     auto& shared = w.shared();
+    if (w.personNames().current(shared.gdbMain)) {
+        w.mainWindow().cboPersons.setItems(w.personNames().names(shared.gdbMain));
+        return;
+    }
     shared.grsWork = w.database().openRecordset("Persons", db::Type::Table);
     auto& rs = *shared.grsWork;
     if (rs.recordCount() > 0) {
@@ -91,7 +96,14 @@ void refillMainPersonList(SetupWindow& w) {
 void refillGroupLists(SetupWindow& w) {
     w.List1.clear();
     w.List2.clear();
-    auto& rs = *w.shared().grsPersons;
+    auto& shared = w.shared();
+    // The browse set holds the rows a fresh read would while nothing else
+    // changed the file.
+    if (w.personNames().current(shared.gdbMain)) {
+        w.List1.setItems(w.personNames().names(shared.gdbMain));
+        return;
+    }
+    auto& rs = *shared.grsPersons;
     if (rs.recordCount() == 0) return;
     rs.moveFirst();
     while (!rs.eof()) {
@@ -205,6 +217,9 @@ void SetupWindow::SavePerson() {
             }
         }
 
+        // Whether the names kept in memory stand for the file before the
+        // write: then they follow it instead of being read again.
+        const bool namesKnown = personNames().current(shared().gdbMain);
         database.beginTrans();
         inTransaction = true;
         if (adding) rs.addNew();
@@ -216,6 +231,8 @@ void SetupWindow::SavePerson() {
             group_members::updatePerson(database, *before, nameShared, {name, txtUnit.text()}, modem);
         database.commitTrans();
         inTransaction = false;
+        if (before) personNames().renamed(shared().gdbMain, namesKnown, before->name, name);
+        else personNames().added(shared().gdbMain, namesKnown, name);
 
         if (adding) {
             refillMainPersonList(*this);
@@ -268,8 +285,10 @@ void SetupWindow::DeletePerson() {
     // The groups lose the person by their stored identity, whatever the box shows.
     shared().gstrDeletedPerson = txtName.text();
     deletedPersonPin_.reset();
+    std::optional<std::string> storedName;
     try {
-        shared().gstrDeletedPerson = text(*rs, "Name");
+        storedName = text(*rs, "Name");
+        shared().gstrDeletedPerson = *storedName;
         if (group_members::personsNamed(database(), shared().gstrDeletedPerson) > 1)
             deletedPersonPin_ = text(*rs, "Pin");
     } catch (const std::exception&) {
@@ -282,8 +301,10 @@ void SetupWindow::DeletePerson() {
     bool deleted = false;
     bool cleanUpStarted = false;
     try {
+        const bool namesKnown = storedName && personNames().current(shared().gdbMain);
         rs->deleteCurrent();
         deleted = true;
+        personNames().removed(shared().gdbMain, namesKnown, storedName.value_or(""));
         rs->movePrevious();
         if (rs->bof()) rs->moveFirst();
         const auto shown = rs->bookmark();

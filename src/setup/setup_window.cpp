@@ -4,7 +4,9 @@
 #include "setup/setup_window.h"
 
 #include <array>
+#include <exception>
 #include <optional>
+#include <vector>
 
 #include "data/field_reader.h"
 #include "data/file_io.h"
@@ -328,6 +330,11 @@ constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XO
 
 db::Database& SetupWindow::database() { return shared_.database(); }
 
+std::vector<std::string> SetupWindow::allPersonNames() {
+    database();
+    return personNames_.names(shared_.gdbMain);
+}
+
 db::Database* SetupWindow::openDatabase() {
     try {
         return &database();
@@ -415,11 +422,21 @@ void SetupWindow::LoadSetup() {
             shared_.grsWork->close();
         }
 
+        auto since = PersonNames::stamp(shared_.gdbMain);
         shared_.grsPersonList = database().openRecordset("Persons", db::Type::Dynaset);
         {
             auto& list = *shared_.grsPersonList;
+            std::vector<std::string> stored;
+            try {
+                for (; !list.eof(); list.moveNext()) stored.push_back(required(list, "Name"));
+            } catch (const std::exception&) {
+                List1.setItems(std::move(stored));  // the names before the failure, as they were
+                throw;
+            }
+            // Kept for the groups tab and the saves, so they need not read them again.
+            personNames_.take(std::move(stored), std::move(since));
+            List1.setItems(personNames_.names(shared_.gdbMain));
             if (list.recordCount() > 0) {
-                for (; !list.eof(); list.moveNext()) List1.addItem(required(list, "Name"));
                 list.moveFirst();
                 txtName.setText(required(list, "Name"));
                 txtUnit.setText(required(list, "Pin"));

@@ -15,6 +15,7 @@
 #include "platform/db/database.h"
 #include "platform/forms/form.h"
 #include "platform/sound/music_player.h"
+#include "setup/person_names.h"
 #include "setup/setup_state.h"
 
 namespace tv::setup {
@@ -37,6 +38,11 @@ public:
     // The same, for a command that ends when there is none: the "Error" box
     // says so and the answer is nullptr.
     db::Database* openDatabase();
+    // Every person's name as the sorted person lists show them, kept while
+    // the window is open (see PersonNames); allPersonNames reads them afresh
+    // when the file may have changed, failure 3049 without a database.
+    PersonNames& personNames() { return personNames_; }
+    std::vector<std::string> allPersonNames();
 
     // ---- the window
     void LoadSetup();      // the load event: fills every tab
@@ -194,6 +200,8 @@ private:
     // Set by DeletePerson when another person shares the deleted person's
     // name: only the group rows with this pin are theirs.
     std::optional<std::string> deletedPersonPin_;
+
+    PersonNames personNames_;
 
     data::SharedState& shared_;
     SetupState& state_;

@@ -125,6 +125,30 @@ TEST_F(GroupIdentity, RowsOfAnOlderDatabasesNamesakesAreToldApartByPin) {
     EXPECT_EQ(rowsOf("GROUPSky"), (Rows{{"Ana", "7777", "5551234"}}));
 }
 
+// A namesake's row that is the last of its group, or the group's only row,
+// goes as every other: the person leaves every group and the lists still show
+// everybody left.
+TEST_F(GroupIdentity, DeletingANamesakeTakesTheirLastRowOfEachGroup) {
+    addPerson("Ana", "7777", "Skytel");  // an older database's second Ana
+    addGroup("GROUPA", {{"Ana", "1001", "5551234"}});
+    addGroup("GROUPB", {{"Bruno", "1002", "5551234"}, {"Ana", "1001", "5551234"}});
+    addGroup("GROUPC", {{"Ana", "7777", "5551234"}});
+    addGroup("GROUPD", {{"Carla", "1003", "5551234"}, {"Ana", "1001", "5551234"}});
+    auto& w = personsTabOn("Ana");  // the first Ana, pin 1001
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+
+    w.cmdDelete.click();
+
+    EXPECT_EQ(personsCalled("Ana"), 1);
+    EXPECT_TRUE(rowsOf("GROUPA").empty());
+    EXPECT_EQ(rowsOf("GROUPB"), (Rows{{"Bruno", "1002", "5551234"}}));
+    EXPECT_EQ(rowsOf("GROUPC"), (Rows{{"Ana", "7777", "5551234"}}));
+    EXPECT_EQ(rowsOf("GROUPD"), (Rows{{"Carla", "1003", "5551234"}}));
+    EXPECT_EQ(w.txtName.text(), "Bruno");
+    EXPECT_EQ(w.List1.items(), (Strings{"Ana", "Bruno", "Carla", "Dario"}));
+    EXPECT_EQ(main->cboPersons.items(), (Strings{"Ana", "Bruno", "Carla", "Dario"}));
+}
+
 TEST_F(GroupIdentity, ASecondPersonOfTheSameNameIsRefused) {
     auto& w = windowOn(1);
     const struct {

@@ -426,6 +426,30 @@ TEST_F(GroupsFixture, ShowGroupMembersListsMembersInTableOrderAndComparesNamesEx
     EXPECT_EQ(w.List1.items(), kEveryone);
 }
 
+// "Persons available" comes from the names the window keeps; a person that
+// another connection (another program) added or removed since is seen at the
+// next pick all the same, as are names equal but for letter case.
+TEST_F(GroupsFixture, ShowGroupMembersSeesPersonsChangedByAnotherProgram) {
+    addPerson("ana", "1005", "Skytel");
+    addGroup("GROUPTeam", {{"Carla", "1003", "5551234"}});
+    auto& w = windowOn(3);
+    chooseGroup(w, "GROUPTeam");
+    EXPECT_EQ(w.List1.items(), (Strings{"Ana", "ana", "Bruno", "Dario"}));
+
+    // A member moved in this window leaves the kept names standing.
+    select(w.List1, "Bruno");
+    w.AddMember();
+    chooseGroup(w, "GROUPTeam");
+    EXPECT_EQ(w.List1.items(), (Strings{"Ana", "ana", "Dario"}));
+
+    auto other = db::Database::open(shared.gdbMain->path());
+    addRow(*other, "Persons", {{"Name", "Aaron"}, {"Pin", "1006"}, {"Company", "Skytel"}});
+    other->deleteWhere("Persons", "Name", "Dario");
+    chooseGroup(w, "GROUPTeam");
+    EXPECT_EQ(w.List1.items(), (Strings{"Aaron", "Ana", "ana"}));
+    EXPECT_EQ(w.List2.items(), (Strings{"Carla", "Bruno"}));
+}
+
 // ---- removing a group ------------------------------------------------------------
 
 TEST_F(GroupsFixture, DeleteGroupAsksWithNoAsTheDefaultAndKeepsTheGroupOnNo) {

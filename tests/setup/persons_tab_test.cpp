@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "setup_fixture.h"
@@ -449,6 +451,82 @@ TEST_F(PersonsTab, AnsweringNoDeletesNothing) {
     EXPECT_EQ(persons().size(), 1u);
     EXPECT_EQ(members("GROUPSales"), (std::vector<std::string>{"Ana"}));
     EXPECT_EQ(shown()[0], "Ana");
+}
+
+// ---- the person lists after each change --------------------------------------------
+
+// Both person lists follow each save and delete without reading every person
+// again; what they show must be what filling them afresh from the file gives,
+// in the same order, also where names compare equal (letter case aside) and
+// where an older database holds the same name twice.
+TEST_F(PersonsTab, EveryChangeLeavesTheListsAsAFreshFillWould) {
+    // Stored order matters among equal names: "ana" is stored after "Ana".
+    for (const auto& [name, pin] : std::vector<std::pair<std::string, std::string>>{
+             {"Ana", "1"}, {"bruno", "2"}, {"ana", "3"}, {"Bruno", "4"}, {"Bruno", "5"},
+             {"Carla", "6"}, {"\xc3\x81nne", "7"}, {"anA", "8"}})
+        addPerson(name, pin, "Skytel");
+    addGroup("GROUPSales", {{"ana", "3", "5551234"}, {"Bruno", "4", "5551234"}});
+    auto& w = open();
+    answerQuestions(Answer::Yes);
+
+    const auto freshFill = [&] {
+        forms::ItemList list;
+        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Table);
+        for (; !rs->eof(); rs->moveNext()) list.add(*rs->field("Name"), true);
+        return list.items();
+    };
+    const auto goTo = [&](const std::string& name, const std::string& pin) {
+        shared.grsPersons->moveFirst();
+        w.PreviousPerson();  // shows the first
+        for (int i = 0; i < 20 && (shown()[0] != name || shown()[1] != pin); ++i) w.NextPerson();
+        ASSERT_EQ(shown()[0], name);
+        ASSERT_EQ(shown()[1], pin);
+    };
+    const auto repin = [&](const std::string& name, const std::string& pin, const std::string& newPin) {
+        goTo(name, pin);
+        w.cmdEdit.click();
+        w.txtUnit.setText(newPin);
+        w.cmdSave.click();
+    };
+    const auto rename = [&](const std::string& name, const std::string& pin, const std::string& newName) {
+        goTo(name, pin);
+        w.cmdEdit.click();
+        w.txtName.setText(newName);
+        w.cmdSave.click();
+    };
+    const auto remove = [&](const std::string& name, const std::string& pin) {
+        goTo(name, pin);
+        w.cmdDelete.click();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"a new person",
+         [&] {
+             typeNewPerson("BRUNO X", "9", "Skytel");
+             w.cmdSave.click();
+         }},
+        {"a new accented person", [&] {
+             typeNewPerson("\xc3\xa1ron", "10", "Metro");
+             w.cmdSave.click();
+         }},
+        {"the pin of one of equal names", [&] { repin("ana", "3", "33"); }},
+        {"the pin of a name stored twice", [&] { repin("Bruno", "5", "55"); }},
+        {"a rename before the equal names", [&] { rename("Carla", "6", "aardvark"); }},
+        {"a rename in letter case only", [&] { rename("aardvark", "6", "AARDVARK"); }},
+        {"a delete among equal names", [&] { remove("Ana", "1"); }},
+        {"a delete of a name stored twice", [&] { remove("Bruno", "4"); }},
+        {"the last of a name stored twice", [&] { remove("Bruno", "55"); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        const auto fresh = freshFill();
+        EXPECT_EQ(main->cboPersons.items(), fresh);
+        EXPECT_EQ(main->cboPersons.text(), "User List");
+        EXPECT_EQ(main->cboPersons.listIndex(), -1);
+        EXPECT_EQ(w.List1.items(), fresh);
+        EXPECT_EQ(w.List2.itemCount(), 0);
+    }
+    EXPECT_EQ(persons().size(), 7u);  // eight, two added, three deleted
 }
 
 // ---- count and search -------------------------------------------------------------

@@ -129,6 +129,18 @@ std::vector<std::string> Database::tableNames() const {
     return names;
 }
 
+std::int64_t Database::dataVersion() const {
+    auto st = connection().prepare("SELECT data_version FROM pragma_data_version()");
+    try {
+        st->executeStep();
+        return st->getColumn(0).getInt64();
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e);
+    }
+}
+
+std::uint64_t Database::writeCount() noexcept { return detail::writeGeneration(); }
+
 bool Database::tableExists(std::string_view table) const { return connection().findTable(table).has_value(); }
 
 void Database::createTable(const TableDef& def) {
@@ -216,6 +228,44 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table, std::
     std::unique_ptr<Recordset> set(new Recordset(connection_, name, type, std::move(columns), {}));
     set->takeRows(*st);
     return set;
+}
+
+std::vector<Database::Row> Database::readRows(std::string_view table,
+                                              const std::vector<std::string_view>& fields) const {
+    auto& c = connection();
+    const auto name = c.resolveTable(table);
+    std::string sql = "SELECT rowid";
+    std::vector<int> at;  // each field's place in the answer; 0 for a field the table lacks
+    int next = 1;
+    const auto columns = c.columns(name);
+    for (const auto field : fields) {
+        const auto col = std::find_if(columns.begin(), columns.end(),
+                                      [&](const detail::ColumnInfo& info) { return equalText(info.name, field); });
+        if (col == columns.end()) {
+            at.push_back(0);
+            continue;
+        }
+        sql += ", " + quoteIdentifier(col->name);
+        at.push_back(next++);
+    }
+    sql += " FROM " + quoteIdentifier(name) + " ORDER BY rowid";
+    std::vector<Row> rows;
+    try {
+        // Not kept in the statement cache: each table has its own text.
+        SQLite::Statement st(c.handle(), sql);
+        while (st.executeStep()) {
+            Row row(fields.size());
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                if (at[f] == 0) throw fieldNotFound();
+                const auto value = st.getColumn(at[f]);
+                if (!value.isNull()) row[f].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
+            }
+            rows.push_back(std::move(row));
+        }
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, name);
+    }
+    return rows;
 }
 
 void Database::beginTrans() { connection().begin(); }

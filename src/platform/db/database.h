@@ -4,8 +4,10 @@
 // run transactions. Every failure is a tv::Failure with the numbers of
 // failures.h. Values always reach the engine as bound data and table and field
 // names as quoted identifiers, so no name or value can change a statement.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,21 @@ public:
     std::unique_ptr<Recordset> openRecordset(std::string_view table, Type type = Type::Dynaset);
     std::unique_ptr<Recordset> openRecordset(std::string_view table, std::string_view field, std::string_view value,
                                              Type type = Type::Dynaset);
+
+    // Changes when another connection to the file (of this program or any
+    // other) has committed a change since the last call; this connection's
+    // own changes leave it as it is. A cheap question, asked of the engine.
+    std::int64_t dataVersion() const;
+    // Counts this program's writes to any database file, through any
+    // connection: what was read is still there while it stays the same
+    // (and no other connection committed).
+    static std::uint64_t writeCount() noexcept;
+
+    // The values of `fields` in every row, in insertion order (nullopt for a
+    // field without a value): one read, for a whole small table shown at
+    // once. A field the table lacks fails (3265) when there is a row to read.
+    using Row = std::vector<std::optional<std::string>>;
+    std::vector<Row> readRows(std::string_view table, const std::vector<std::string_view>& fields) const;
 
     // Changes since beginTrans kept or undone together; nested calls nest.
     void beginTrans();

@@ -413,8 +413,9 @@ long Recordset::recordCount() const {
 
 void Recordset::close() {
     connection_.reset();
-    entries_.clear();
-    read_.clear();
+    // A closed set may stay in the shared state for long: it keeps nothing.
+    std::vector<Entry>().swap(entries_);
+    std::vector<ReadRow>().swap(read_);
     pending_.clear();
     live_ = 0;
     mode_ = EditMode::None;

@@ -18,12 +18,12 @@ unsigned char foldAscii(char c) {
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
 }
 
-bool lessNoCase(const std::string& a, const std::string& b) {
+}  // namespace
+
+bool sortsBefore(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return foldAscii(x) < foldAscii(y); });
 }
-
-}  // namespace
 
 // ---- Label ---------------------------------------------------------------------
 
@@ -203,8 +203,8 @@ void ItemList::place() const {
     const auto middle = items_.begin() + static_cast<std::ptrdiff_t>(placed_);
     // Stable both: equal entries keep the order they were added in, and the
     // entries already placed go before the equal ones added after them.
-    std::stable_sort(middle, items_.end(), lessNoCase);
-    std::inplace_merge(items_.begin(), middle, items_.end(), lessNoCase);
+    std::stable_sort(middle, items_.end(), sortsBefore);
+    std::inplace_merge(items_.begin(), middle, items_.end(), sortsBefore);
     placed_ = items_.size();
 }
 
@@ -214,10 +214,17 @@ void ItemList::add(const std::string& item, bool sorted) {
     if (!sorted) placed_ = items_.size();
 }
 
+void ItemList::assign(std::vector<std::string> items, bool sorted) {
+    items_ = std::move(items);
+    if (sorted && !std::is_sorted(items_.begin(), items_.end(), sortsBefore))
+        std::stable_sort(items_.begin(), items_.end(), sortsBefore);
+    placed_ = items_.size();
+}
+
 int ItemList::insert(const std::string& item, bool sorted) {
     place();
     auto at = items_.end();
-    if (sorted) at = std::upper_bound(items_.begin(), items_.end(), item, lessNoCase);
+    if (sorted) at = std::upper_bound(items_.begin(), items_.end(), item, sortsBefore);
     at = items_.insert(at, item);
     placed_ = items_.size();
     return static_cast<int>(at - items_.begin());
@@ -266,6 +273,12 @@ void ComboBox::addItem(const std::string& item) {
     } else {
         list_.add(item, sorted_);
     }
+    changed(Property::Items);
+}
+
+void ComboBox::setItems(std::vector<std::string> items) {
+    list_.assign(std::move(items), sorted_);
+    listIndex_ = -1;
     changed(Property::Items);
 }
 
@@ -372,6 +385,12 @@ void ListBox::addItem(const std::string& item) {
     } else {
         list_.add(item, sorted_);
     }
+    changed(Property::Items);
+}
+
+void ListBox::setItems(std::vector<std::string> items) {
+    list_.assign(std::move(items), sorted_);
+    listIndex_ = -1;
     changed(Property::Items);
 }
 

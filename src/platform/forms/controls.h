@@ -14,6 +14,7 @@
 // - A list index or item index out of range in code is failure 381.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -175,6 +176,10 @@ private:
 
 // ---- lists -------------------------------------------------------------------
 
+// The order of a sorted list: letter case aside for A-Z, other characters by
+// their bytes. Equal entries keep the order they were added in.
+bool sortsBefore(std::string_view a, std::string_view b);
+
 // Items of a list or combo box, with the sorted insertion rule.
 //
 // A sorted list filled entry by entry would shift half the list at every
@@ -190,6 +195,9 @@ public:
     }
     int count() const { return static_cast<int>(items_.size()); }
     void add(const std::string& item, bool sorted);
+    // Every entry at once, as adding each in turn to an empty list would
+    // place them; entries already in order are taken as they are.
+    void assign(std::vector<std::string> items, bool sorted);
     // Puts the entry in its place at once; returns its index.
     int insert(const std::string& item, bool sorted);
     void remove(int index);
@@ -224,6 +232,9 @@ public:
     const std::string& item(int index) const { return list_.at(index); }
     // Sorted lists place the entry in order; the chosen entry stays chosen.
     void addItem(const std::string& item);
+    // Replaces every entry, as adding each in turn to an empty list would;
+    // no entry chosen, the text stays.
+    void setItems(std::vector<std::string> items);
     // Removing the chosen entry leaves none chosen; the text stays.
     void removeItem(int index);
     // Empties the list and the text; no entry chosen.
@@ -273,6 +284,8 @@ public:
     int itemCount() const { return list_.count(); }
     const std::string& item(int index) const { return list_.at(index); }
     void addItem(const std::string& item);
+    // Replaces every entry, as clear and adding each in turn would.
+    void setItems(std::vector<std::string> items);
     void removeItem(int index);
     void clear();
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 #include "db_fixture.h"
 #include "platform/db/text.h"
@@ -86,6 +87,26 @@ TEST_F(DbTest, MissingTablesAndFieldsFailWithTheirNumbers) {
     EXPECT_EQ(failureOf([&] { db->deleteWhere("Persons", "Nome", "x"); }), kFieldNotFound);
     EXPECT_EQ(failureOf([&] { db->openRecordset("Persons", "Nome", "x"); }), kFieldNotFound);
     EXPECT_EQ(failureOf([&] { db->openRecordset("Persons", "Name", "x", Type::Table); }), kNotSupported);
+}
+
+// A whole table's chosen fields in one read: rows in insertion order, fields
+// found with letter case aside, a field without a value told apart from an
+// empty one; a field the table lacks fails only where there is a row.
+TEST_F(DbTest, ReadRowsGivesTheChosenFieldsOfEveryRowInOrder) {
+    makeTable("GROUPSales", {"GroupPerson", "GroupPersonPin", "GroupModemNumber"}, {"Zed", "Ann"});
+    {
+        auto rs = db->openRecordset("GROUPSales");
+        rs->addNew();
+        rs->setField("GroupPerson", "");
+        rs->update();
+    }
+    using Row = Database::Row;
+    EXPECT_EQ(db->readRows("groupsales", {"GROUPMODEMNUMBER", "GroupPerson"}),
+              (std::vector<Row>{{"Zed-GroupModemNumber", "Zed"}, {"Ann-GroupModemNumber", "Ann"}, {std::nullopt, ""}}));
+    EXPECT_EQ(failureOf([&] { db->readRows("GROUPSales", {"GroupPerson", "Nome"}); }), kFieldNotFound);
+    EXPECT_EQ(failureOf([&] { db->readRows("Nobody", {"GroupPerson"}); }), kTableNotFound);
+    makeTable("GROUPEmpty", {"GroupPerson"});
+    EXPECT_TRUE(db->readRows("GROUPEmpty", {"GroupPerson", "Nome"}).empty());
 }
 
 TEST_F(DbTest, CreateTableRefusesBadNames) {

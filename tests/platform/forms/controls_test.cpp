@@ -350,4 +350,43 @@ TEST_F(Controls, SortedListsFilledInBulkKeepTheOrderOfOneByOneInserts) {
     EXPECT_EQ(list.items(), expected);
 }
 
+// Replacing every entry at once gives what clearing and adding each would,
+// sorted or not, whether the entries come in order or not.
+TEST_F(Controls, EntriesSetAtOnceEqualEntriesAddedOneByOne) {
+    std::mt19937 random(29);
+    const std::vector<std::string> pieces{"a", "A", "b", "B", " ", "_", "\xc3\x81"};  // equal with case aside, accented
+    std::vector<std::string> items;
+    for (int n = 0; n < 300; ++n) {
+        std::string s;
+        for (int k = random() % 4; k > 0; --k) s += pieces[random() % pieces.size()];
+        items.push_back(s);
+    }
+    for (const bool sorted : {true, false}) {
+        SCOPED_TRACE(sorted ? "sorted" : "unsorted");
+        const std::string kind = sorted ? "Sorted" : "Unsorted";
+        auto& oneByOne = form.add<ListBox>("oneByOne" + kind, Rect{});
+        auto& atOnce = form.add<ListBox>("atOnce" + kind, Rect{});
+        auto& combo = form.add<ComboBox>("combo" + kind, Rect{});
+        for (auto* list : {&oneByOne, &atOnce}) list->setSorted(sorted);
+        combo.setSorted(sorted);
+        for (const auto& item : items) oneByOne.addItem(item);
+        atOnce.addItem("left over");
+        atOnce.setListIndex(0);
+        atOnce.setItems(items);
+        EXPECT_EQ(atOnce.items(), oneByOne.items());
+        EXPECT_EQ(atOnce.listIndex(), -1);
+        // Entries already in the list's order stay as they are.
+        atOnce.setItems(oneByOne.items());
+        EXPECT_EQ(atOnce.items(), oneByOne.items());
+        // A combo keeps its text and chooses nothing.
+        combo.addItem("x");
+        combo.setListIndex(0);
+        combo.setText("User List");
+        combo.setItems(items);
+        EXPECT_EQ(combo.items(), oneByOne.items());
+        EXPECT_EQ(combo.text(), "User List");
+        EXPECT_EQ(combo.listIndex(), -1);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,172 @@
+#include "setup/person_names.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include "platform/forms/controls.h"
+
+namespace tv::setup {
+
+PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& database) {
+    return {database, database->dataVersion(), db::Database::writeCount()};
+}
+
+void PersonNames::take(std::vector<std::string> stored, Stamp since) {
+    // Stored order first, then a stable sort: the order adding each name in
+    // turn to a sorted list gives.
+    std::vector<std::uint32_t> order(stored.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return forms::sortsBefore(stored[a], stored[b]); });
+    std::size_t length = 0;
+    for (const auto& name : stored) length += name.size();
+    text_.clear();
+    text_.reserve(length);
+    ends_.clear();
+    ends_.reserve(stored.size());
+    for (auto i : order) {
+        text_ += stored[i];
+        ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+    keys_ = std::move(order);
+    nextKey_ = static_cast<std::uint32_t>(keys_.size());
+    stamp_ = std::move(since);
+}
+
+bool PersonNames::current(const std::shared_ptr<db::Database>& database) const {
+    try {
+        return stamp_ && database && stamp_->database.lock() == database &&
+               stamp_->writes == db::Database::writeCount() && database->dataVersion() == stamp_->dataVersion;
+    } catch (const std::exception&) {
+        return false;  // a closed or failing file: read afresh, which tells the failure
+    }
+}
+
+void PersonNames::readUnlessCurrent(const std::shared_ptr<db::Database>& database) {
+    if (current(database)) return;
+    stamp_.reset();
+    Stamp since = stamp(database);
+    auto persons = database->openRecordset("Persons", db::Type::Dynaset);
+    std::vector<std::string> stored;
+    if (persons->recordCount() > 0)
+        for (persons->moveFirst(); !persons->eof(); persons->moveNext())
+            stored.push_back(persons->field("Name").value_or(std::string()));
+    take(std::move(stored), std::move(since));
+}
+
+std::vector<std::string> PersonNames::names(const std::shared_ptr<db::Database>& database) {
+    readUnlessCurrent(database);
+    std::vector<std::string> names;
+    names.reserve(ends_.size());
+    for (std::size_t i = 0; i < ends_.size(); ++i) names.emplace_back(at(i));
+    return names;
+}
+
+std::vector<std::string> PersonNames::namesExcept(const std::shared_ptr<db::Database>& database,
+                                                  const std::vector<std::string>& left) {
+    readUnlessCurrent(database);
+    const std::unordered_set<std::string_view> out(left.begin(), left.end());
+    std::vector<std::string> names;
+    names.reserve(ends_.size());
+    for (std::size_t i = 0; i < ends_.size(); ++i)
+        if (!out.count(at(i))) names.emplace_back(at(i));
+    return names;
+}
+
+std::string_view PersonNames::at(std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(start, ends_[i] - start);
+}
+
+std::size_t PersonNames::exactly(const std::string& name) const {
+    // The equal names (letter case aside) stand together; one of them must be the name itself.
+    std::size_t low = 0;
+    std::size_t high = ends_.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (forms::sortsBefore(at(mid), name)) low = mid + 1;
+        else high = mid;
+    }
+    std::size_t found = std::string::npos;
+    for (std::size_t i = low; i < ends_.size() && !forms::sortsBefore(name, at(i)); ++i) {
+        if (at(i) != name) continue;
+        if (found != std::string::npos) return std::string::npos;
+        found = i;
+    }
+    return found;
+}
+
+void PersonNames::insert(const std::string& name, std::uint32_t key) {
+    // The first entry that does not go before (name, key).
+    std::size_t low = 0;
+    std::size_t high = ends_.size();
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        const bool before = forms::sortsBefore(at(mid), name) || (!forms::sortsBefore(name, at(mid)) && keys_[mid] < key);
+        if (before) low = mid + 1;
+        else high = mid;
+    }
+    const std::uint32_t start = low == 0 ? 0 : ends_[low - 1];
+    const auto length = static_cast<std::uint32_t>(name.size());
+    text_.insert(start, name);
+    ends_.insert(ends_.begin() + static_cast<std::ptrdiff_t>(low), start + length);
+    for (std::size_t i = low + 1; i < ends_.size(); ++i) ends_[i] += length;
+    keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(low), key);
+}
+
+void PersonNames::erase(std::size_t i) {
+    const std::uint32_t start = i == 0 ? 0 : ends_[i - 1];
+    const std::uint32_t length = ends_[i] - start;
+    text_.erase(start, length);
+    ends_.erase(ends_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t j = i; j < ends_.size(); ++j) ends_[j] -= length;
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void PersonNames::confirm(const std::shared_ptr<db::Database>& database, bool wasCurrent) {
+    try {
+        if (wasCurrent && stamp_ && database && stamp_->database.lock() == database &&
+            database->dataVersion() == stamp_->dataVersion) {
+            stamp_->writes = db::Database::writeCount();
+            return;
+        }
+    } catch (const std::exception&) {
+    }
+    stamp_.reset();
+}
+
+void PersonNames::added(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
+    if (wasCurrent) insert(name, nextKey_++);  // a new row is stored after every other
+    confirm(database, wasCurrent);
+}
+
+void PersonNames::renamed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& before,
+                          const std::string& after) {
+    const std::size_t i = wasCurrent ? exactly(before) : std::string::npos;
+    if (i == std::string::npos) {
+        stamp_.reset();
+        return;
+    }
+    const std::uint32_t key = keys_[i];
+    erase(i);
+    insert(after, key);
+    confirm(database, wasCurrent);
+}
+
+void PersonNames::removed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
+    const std::size_t i = wasCurrent ? exactly(name) : std::string::npos;
+    if (i == std::string::npos) {
+        stamp_.reset();
+        return;
+    }
+    erase(i);
+    confirm(database, wasCurrent);
+}
+
+PersonNames::Unchanged::Unchanged(PersonNames& names, const std::shared_ptr<db::Database>& database)
+    : names_(names), database_(database), wasCurrent_(names.current(database)) {}
+
+PersonNames::Unchanged::~Unchanged() { names_.confirm(database_, wasCurrent_); }
+
+}  // namespace tv::setup
