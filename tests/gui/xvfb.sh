@@ -12,17 +12,36 @@ trap cleanup EXIT
 
 # start_xvfb [FOLDER]: an 800x600x16 X server on a free display (it writes its
 # number once it accepts clients, so parallel runs don't clash); sets `xvfb`
-# to its pid and exports DISPLAY.
+# to its pid and exports DISPLAY. The server must answer a client before the
+# test goes on; one that died or does not answer is replaced (at most three
+# tries), so a busy machine does not fail the test for want of a display.
 start_xvfb() {
-    local dir=${1:-$work}
-    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 1 300); do [ -s "$dir/display" ] && break; sleep 0.1; done
-    [ -s "$dir/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-    export DISPLAY=":$(head -n 1 "$dir/display")"
-    # Under AddressSanitizer: the X keyboard library reads its own strings
-    # with strndup past their end, a fault of that library, not of ours.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
+    local dir=${1:-$work} try
+    for try in 1 2 3; do
+        rm -f "$dir/display"
+        Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 1 300); do [ -s "$dir/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+        if [ -s "$dir/display" ]; then
+            export DISPLAY=":$(head -n 1 "$dir/display")"
+            for _ in $(seq 1 100); do
+                if xdotool getdisplaygeometry >/dev/null 2>&1; then
+                    # Under AddressSanitizer: the X keyboard library reads its own
+                    # strings with strndup past their end, a fault of that library.
+                    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:intercept_strndup=0"
+                    return 0
+                fi
+                kill -0 "$xvfb" 2>/dev/null || break
+                sleep 0.1
+            done
+        fi
+        echo "Xvfb (try $try) gave no display that answers:"
+        cat "$dir/xvfb.log" 2>/dev/null || true
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    done
+    echo "FAIL: Xvfb did not start"
+    exit 1
 }
 
 # wait_main_window LOG: sets `window` to the main window's id once it shows
