@@ -214,6 +214,7 @@ struct FluidSynthPlayer::Engine {
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;  // swapped under the owner's mutex
+    std::vector<fluid_player_t*> retired;  // stopped, deleted by close()
 
     bool usable() const { return driver != nullptr; }
 
@@ -247,25 +248,30 @@ struct FluidSynthPlayer::Engine {
         }
     }
 
-    static fluid_player_t* start(fluid_synth_t* synth, const std::string& midi) {
+    fluid_player_t* start(const std::string& midi) {
         fluid_player_t* p = lib().new_fluid_player(synth);
         if (!p) {
             return nullptr;
         }
         if (lib().fluid_player_add_mem(p, midi.data(), midi.size()) != FLUID_OK ||
             lib().fluid_player_play(p) != FLUID_OK) {
-            lib().delete_fluid_player(p);
+            stop(p);
             return nullptr;
         }
         return p;
     }
 
+    // A player's timer sits in the synthesizer's list, which the audio
+    // thread walks while it renders; deleting a player takes its timer out of
+    // that list unguarded. So a player that ends is only stopped here (its
+    // timer then does nothing) and deleted by close(), once the device has
+    // gone and nothing renders.
     void stop(fluid_player_t* p) {
         if (!p) {
             return;
         }
         lib().fluid_player_stop(p);
-        lib().delete_fluid_player(p);
+        retired.push_back(p);
         // Cuts the old tune's notes (only the reverb's short tail stays) and
         // forgets its instruments.
         lib().fluid_synth_all_sounds_off(synth, -1);
@@ -277,8 +283,10 @@ struct FluidSynthPlayer::Engine {
         if (driver) lib().delete_fluid_audio_driver(driver);
         if (player) {
             lib().fluid_player_stop(player);
-            lib().delete_fluid_player(player);
+            retired.push_back(player);
         }
+        for (fluid_player_t* p : retired) lib().delete_fluid_player(p);
+        retired.clear();
         if (synth) lib().delete_fluid_synth(synth);
         if (settings) lib().delete_fluid_settings(settings);
         driver = nullptr;
@@ -382,7 +390,7 @@ void FluidSynthPlayer::run() {
         fluid_player_t* started = nullptr;
         if (engine.usable()) {
             if (const auto midi = readMidi(file)) {
-                started = Engine::start(engine.synth, *midi);
+                started = engine.start(*midi);
             }
         }
 
