@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/main_window.h"
 #include "data/schema.h"
@@ -98,17 +98,19 @@ TEST_P(SetupWindowQt, OpensOnItsTabAsARealWindow) {
         ASSERT_NE(password, nullptr);
         EXPECT_EQ(password->echoMode(), QLineEdit::Password);
 
-        auto* tree = qobject_cast<QTreeWidget*>(runtime.widgetFor(w->Outline1));
+        auto* tree = qobject_cast<QTreeView*>(runtime.widgetFor(w->Outline1));
         ASSERT_NE(tree, nullptr);
-        ASSERT_EQ(tree->topLevelItemCount(), 1);
-        QTreeWidgetItem* group = tree->topLevelItem(0);
-        EXPECT_EQ(group->text(0).toStdString(), "GROUPSales");
+        const QAbstractItemModel* shown = tree->model();
+        ASSERT_EQ(shown->rowCount(), 1);
+        const QModelIndex group = shown->index(0, 0);
+        EXPECT_EQ(group.data().toString().toStdString(), "GROUPSales");
         // The tree first shows the group names only, with closed folders.
-        EXPECT_FALSE(group->isExpanded());
+        EXPECT_FALSE(tree->isExpanded(group));
         EXPECT_EQ(w->Outline1.pictureType(0), forms::Outline::ClosedFolder);
-        EXPECT_FALSE(group->icon(0).isNull());
-        ASSERT_EQ(group->childCount(), 1);
-        EXPECT_EQ(group->child(0)->child(0)->text(0).toStdString(), "PIN #:1234");
+        EXPECT_FALSE(group.data(Qt::DecorationRole).value<QIcon>().isNull());
+        ASSERT_EQ(shown->rowCount(group), 1);
+        const QModelIndex member = shown->index(0, 0, group);
+        EXPECT_EQ(shown->index(0, 0, member).data().toString().toStdString(), "PIN #:1234");
 
         inspected = true;
         w->CloseSetup();

@@ -25,7 +25,8 @@
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <malloc.h>
 
@@ -50,7 +51,6 @@ struct QtRuntime::View {
     std::map<const f::Control*, QWidget*> widgets;
     std::map<const QWidget*, f::Control*> controlOf;
     std::map<const f::MenuItem*, QAction*> actions;
-    std::map<const f::Control*, std::vector<f::Outline::Item>> outlineShape;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
     bool noActivate = false;  // shown without taking the focus (the tip window)
@@ -226,40 +226,6 @@ class TrimWhenDeleted : public QObject {
 public:
     ~TrimWhenDeleted() override { malloc_trim(0); }
 };
-
-// The part of the tree that changed between what the widget shows (`shown`)
-// and what the model holds (`now`): the items before `first` and from the ends
-// `shownEnd` / `nowEnd` on are the same in both. A rebuild after one member
-// came or went, the usual case, touches that member's group alone.
-struct Change {
-    std::size_t first, shownEnd, nowEnd;
-};
-
-template <class T, class Same>
-Change changeBetween(const std::vector<T>& shown, const std::vector<T>& now, Same same) {
-    std::size_t first = 0;
-    const std::size_t common = std::min(shown.size(), now.size());
-    while (first < common && same(shown[first], now[first])) ++first;
-    std::size_t tail = 0;
-    while (tail < common - first && same(shown[shown.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
-    return {first, shown.size() - tail, now.size() - tail};
-}
-
-// The tree item at a flat index (items in the outline's order), or nullptr.
-QTreeWidgetItem* treeItemAt(QTreeWidget* tree, int index) {
-    if (index < 0) return nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (index-- == 0) return *it;
-    return nullptr;
-}
-
-int flatIndexOf(QTreeWidget* tree, const QTreeWidgetItem* item) {
-    if (item == nullptr) return -1;
-    int index = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
-        if (*it == item) return index;
-    return -1;
-}
 
 }  // namespace
 
@@ -623,21 +589,21 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
         }
         case f::ControlKind::Outline: {
             auto* ol = static_cast<f::Outline*>(&control);
-            auto* tree = new QTreeWidget;
+            auto* tree = new QTreeView;
             tree->setHeaderHidden(true);
-            tree->setColumnCount(1);
             // Thousands of rows of one height: the view need not measure each.
             tree->setUniformRowHeights(true);
-            auto indexOf = [tree](QTreeWidgetItem* item) { return flatIndexOf(tree, item); };
-            QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [live, ol, indexOf](QTreeWidgetItem* item) {
-                if (live()) ol->expand(indexOf(item));
+            auto* model = new OutlineModel([this](int type) -> const QIcon& { return outlineIcon(type); }, tree);
+            tree->setModel(model);
+            QObject::connect(tree, &QTreeView::expanded, tree, [live, ol](const QModelIndex& i) {
+                if (live()) ol->expand(OutlineModel::itemOf(i));
             });
-            QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [live, ol, indexOf](QTreeWidgetItem* item) {
-                if (live()) ol->collapse(indexOf(item));
+            QObject::connect(tree, &QTreeView::collapsed, tree, [live, ol](const QModelIndex& i) {
+                if (live()) ol->collapse(OutlineModel::itemOf(i));
             });
-            QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
-                             [live, ol, indexOf](QTreeWidgetItem* item, QTreeWidgetItem*) {
-                                 if (live() && item) ol->choose(indexOf(item));
+            QObject::connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, tree,
+                             [live, ol](const QModelIndex& i, const QModelIndex&) {
+                                 if (live() && i.isValid()) ol->choose(OutlineModel::itemOf(i));
                              });
             w = tree;
             break;
@@ -883,90 +849,49 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
         }
         case f::ControlKind::Outline: {
             auto& c = static_cast<f::Outline&>(control);
-            auto* tree = static_cast<QTreeWidget*>(w);
+            auto* tree = static_cast<QTreeView*>(w);
+            auto* model = static_cast<OutlineModel*>(tree->model());
             const QSignalBlocker block(tree);
+            const QSignalBlocker blockCurrent(tree->selectionModel());
             if (what == f::Property::Redraw) {
                 tree->setUpdatesEnabled(c.redraw());
                 if (c.redraw()) apply(v, control, f::Property::Items);
                 break;
             }
             if (what == f::Property::Items && c.redraw()) {
-                auto& shape = v.outlineShape[&control];
                 const auto& items = c.items();
-                const auto sameRow = [](const f::Outline::Item& a, const f::Outline::Item& b) {
-                    return a.text == b.text && a.level == b.level;
-                };
-                Change d = changeBetween(shape, items, sameRow);
-                // Whole top-level items are replaced: widen the change to the
-                // nearest top-level boundaries in both lists.
-                const auto boundary = [](const std::vector<f::Outline::Item>& list, std::size_t at) {
-                    return at == 0 || at >= list.size() || list[at].level <= 1;
-                };
-                while (d.first > 0 && !(boundary(shape, d.first) && boundary(items, d.first))) --d.first;
-                while (!(boundary(shape, d.shownEnd) && boundary(items, d.nowEnd))) ++d.shownEnd, ++d.nowEnd;
-                const auto topLevelsIn = [](const std::vector<f::Outline::Item>& list, std::size_t from, std::size_t to) {
-                    int n = 0;
-                    for (std::size_t i = from; i < to; ++i) n += list[i].level <= 1 ? 1 : 0;
-                    return n;
-                };
-                if (d.first != d.shownEnd || d.first != d.nowEnd) {
-                    const int at = topLevelsIn(shape, 0, d.first);
-                    for (int n = topLevelsIn(shape, d.first, d.shownEnd); n > 0; --n) delete tree->takeTopLevelItem(at);
-                    // The new items, built apart and put in at once; a parent
-                    // is the last item built of the next lower level.
-                    QList<QTreeWidgetItem*> tops;
-                    std::vector<QTreeWidgetItem*> lastAtLevel;
-                    for (std::size_t i = d.first; i < d.nowEnd; ++i) {
-                        const auto& item = items[i];
-                        const std::size_t level = static_cast<std::size_t>(std::max(1, item.level));
-                        QTreeWidgetItem* parentItem = nullptr;
-                        for (std::size_t l = std::min(level, lastAtLevel.size() + 1) - 1; l > 0 && !parentItem; --l)
-                            parentItem = lastAtLevel[l - 1];
-                        auto* node = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem;
-                        if (!parentItem) tops.append(node);
-                        node->setText(0, qs(item.text));
-                        node->setIcon(0, outlineIcon(item.pictureType));
-                        lastAtLevel.resize(level);
-                        lastAtLevel[level - 1] = node;
+                const auto& shown = model->items();
+                bool sameShape = shown.size() == items.size();
+                for (std::size_t i = 0; i < items.size() && sameShape; ++i)
+                    sameShape = shown[i].text == items[i].text && shown[i].level == items[i].level;
+                if (sameShape) {
+                    // An expand, a collapse or a new picture: those rows alone.
+                    for (std::size_t i = 0; i < items.size(); ++i) {
+                        if (shown[i] == items[i]) continue;
+                        const bool expand = shown[i].expanded != items[i].expanded;
+                        model->restyle(i, items[i]);
+                        if (expand) tree->setExpanded(model->indexOfItem(static_cast<int>(i)), items[i].expanded);
                     }
-                    tree->insertTopLevelItems(at, tops);
-                    // Expanded states once the items are in the tree.
-                    std::size_t i = d.first;
-                    for (QTreeWidgetItem* top : tops) {
-                        for (QTreeWidgetItemIterator it(top); *it && i < d.nowEnd; ++it, ++i) {
-                            if ((*it)->parent() == nullptr && *it != top) break;
-                            if (items[i].expanded) (*it)->setExpanded(true);
-                        }
+                } else {
+                    // Rebuilt: the rows are made again as drawn; the scroll
+                    // place is kept so a refill after an edit does not jump.
+                    const int scrolled = tree->verticalScrollBar()->value();
+                    model->show(items);
+                    for (std::size_t i = 0; i < items.size(); ++i)
+                        if (items[i].expanded) tree->setExpanded(model->indexOfItem(static_cast<int>(i)), true);
+                    if (scrolled > 0) {
+                        tree->doItemsLayout();
+                        tree->verticalScrollBar()->setValue(scrolled);
                     }
                 }
-                // The rows kept: only a changed picture or expanded state is
-                // set (the tree is walked only when one changed).
-                const auto wasAt = [&](std::size_t i) -> const f::Outline::Item& {
-                    return shape[i < d.first ? i : i - d.nowEnd + d.shownEnd];
-                };
-                bool restyle = false;
-                for (std::size_t i = 0; i < items.size() && !restyle; ++i) {
-                    if (i == d.first) i = d.nowEnd;
-                    if (i >= items.size()) break;
-                    restyle = wasAt(i).pictureType != items[i].pictureType || wasAt(i).expanded != items[i].expanded;
-                }
-                int index = 0;
-                for (QTreeWidgetItemIterator it(tree); restyle && *it; ++it, ++index) {
-                    const auto i = static_cast<std::size_t>(index);
-                    if (i >= d.first && i < d.nowEnd) continue;
-                    const auto& was = wasAt(i);
-                    if (was.pictureType != items[i].pictureType) (*it)->setIcon(0, outlineIcon(items[i].pictureType));
-                    if (was.expanded != items[i].expanded) (*it)->setExpanded(items[i].expanded);
-                }
-                shape = items;
             }
             if ((what == f::Property::Items || what == f::Property::ListIndex) && c.redraw()) {
                 // An item under a collapsed parent is not made current in the
                 // view: the view would expand its parents to show it, which
                 // is the user's choice, not the program's.
-                QTreeWidgetItem* current = nullptr;
-                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex())) current = treeItemAt(tree, c.listIndex());
-                tree->setCurrentItem(current);
+                QModelIndex current;
+                if (c.listIndex() >= 0 && c.isItemShown(c.listIndex())) current = model->indexOfItem(c.listIndex());
+                tree->setCurrentIndex(current);
             }
             break;
         }

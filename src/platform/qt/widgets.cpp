@@ -193,6 +193,85 @@ QFont fontFor(const QString& name, double pointSize, bool bold) {
     return font;
 }
 
+OutlineModel::OutlineModel(std::function<const QIcon&(int)> icon, QObject* parent)
+    : QAbstractItemModel(parent), icon_(std::move(icon)), childStart_(2, 0) {}
+
+void OutlineModel::show(const std::vector<Item>& items) {
+    beginResetModel();
+    items_ = items;
+    const std::size_t n = items_.size();
+    parent_.assign(n, -1);
+    row_.assign(n, 0);
+    // A parent is the last item seen of the nearest lower level.
+    std::vector<int> lastAtLevel;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t level = static_cast<std::size_t>(std::max(1, items_[i].level));
+        for (std::size_t l = std::min(level, lastAtLevel.size() + 1) - 1; l > 0 && parent_[i] < 0; --l)
+            parent_[i] = lastAtLevel[l - 1];
+        lastAtLevel.resize(level, -1);
+        lastAtLevel[level - 1] = static_cast<int>(i);
+    }
+    // Children grouped by parent, each group in the items' order.
+    childStart_.assign(n + 2, 0);
+    for (std::size_t i = 0; i < n; ++i) ++childStart_[static_cast<std::size_t>(parent_[i] + 1) + 1];
+    for (std::size_t k = 1; k < childStart_.size(); ++k) childStart_[k] += childStart_[k - 1];
+    children_.assign(n, 0);
+    std::vector<int> filled(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto node = static_cast<std::size_t>(parent_[i] + 1);
+        row_[i] = filled[node]++;
+        children_[static_cast<std::size_t>(childStart_[node] + row_[i])] = static_cast<int>(i);
+    }
+    endResetModel();
+}
+
+void OutlineModel::restyle(std::size_t at, const Item& item) {
+    const bool picture = items_[at].pictureType != item.pictureType;
+    items_[at] = item;
+    if (picture) {
+        const QModelIndex i = indexOfItem(static_cast<int>(at));
+        emit dataChanged(i, i, {Qt::DecorationRole});
+    }
+}
+
+QModelIndex OutlineModel::indexOfItem(int item) const {
+    if (item < 0 || static_cast<std::size_t>(item) >= items_.size()) return {};
+    return createIndex(row_[static_cast<std::size_t>(item)], 0, static_cast<quintptr>(item));
+}
+
+int OutlineModel::itemOf(const QModelIndex& index) {
+    return index.isValid() ? static_cast<int>(index.internalId()) : -1;
+}
+
+QModelIndex OutlineModel::index(int row, int column, const QModelIndex& parent) const {
+    if (!hasIndex(row, column, parent)) return {};
+    const auto node = static_cast<std::size_t>(nodeOf(parent));
+    return createIndex(row, 0, static_cast<quintptr>(children_[static_cast<std::size_t>(childStart_[node] + row)]));
+}
+
+QModelIndex OutlineModel::parent(const QModelIndex& child) const {
+    const int item = itemOf(child);
+    if (item < 0) return {};
+    return indexOfItem(parent_[static_cast<std::size_t>(item)]);
+}
+
+int OutlineModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0) return 0;
+    const auto node = static_cast<std::size_t>(nodeOf(parent));
+    return childStart_[node + 1] - childStart_[node];
+}
+
+int OutlineModel::columnCount(const QModelIndex&) const { return 1; }
+
+QVariant OutlineModel::data(const QModelIndex& index, int role) const {
+    const int item = itemOf(index);
+    if (item < 0) return {};
+    const Item& it = items_[static_cast<std::size_t>(item)];
+    if (role == Qt::DisplayRole) return QString::fromStdString(it.text);
+    if (role == Qt::DecorationRole) return icon_(it.pictureType);
+    return {};
+}
+
 int EntryModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }

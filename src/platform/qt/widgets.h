@@ -7,6 +7,7 @@
 // overlay of the window effects. They hold no model pointers: the runtime
 // wires their callbacks.
 #include <QAbstractListModel>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/forms/controls.h"
 
 class QTabBar;
 class QMouseEvent;
@@ -119,6 +122,40 @@ public:
 
 private:
     std::vector<std::string> entries_;
+};
+
+// An outline's items as a tree view reads them: the tree's shape is a few
+// integers per item, and a row's text and picture are made only when the view
+// draws it, so 75,000 items cost no widget items. Items come in the outline's
+// order (each item's parent is the last item above it of a lower level).
+class OutlineModel : public QAbstractItemModel {
+public:
+    using Item = tv::forms::Outline::Item;
+    OutlineModel(std::function<const QIcon&(int pictureType)> icon, QObject* parent);
+
+    const std::vector<Item>& items() const { return items_; }
+    // Takes a new list of items: the views start over.
+    void show(const std::vector<Item>& items);
+    // Same shape, a changed picture or expanded state; the views redraw the row.
+    void restyle(std::size_t at, const Item& item);
+    QModelIndex indexOfItem(int item) const;
+    // The item's place in the outline's order, or -1.
+    static int itemOf(const QModelIndex& index);
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    int nodeOf(const QModelIndex& index) const { return index.isValid() ? itemOf(index) + 1 : 0; }
+    std::function<const QIcon&(int)> icon_;
+    std::vector<Item> items_;
+    std::vector<int> parent_;      // per item: its parent item, or -1
+    std::vector<int> row_;         // per item: its row under its parent
+    std::vector<int> childStart_;  // per node (0: the root, i + 1: item i): its children in children_
+    std::vector<int> children_;
 };
 
 // The family that stands in for a font name of the old toolkit, at its size.

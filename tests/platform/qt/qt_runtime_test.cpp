@@ -16,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 
@@ -283,7 +283,7 @@ TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
     form.show();
     auto* list = rt.windowFor(form)->findChild<QListView*>("List1");
     auto* box = rt.windowFor(form)->findChild<QComboBox*>("cboPersons");
-    auto* view = rt.windowFor(form)->findChild<QTreeWidget*>("Outline1");
+    auto* view = rt.windowFor(form)->findChild<QTreeView*>("Outline1");
     ASSERT_TRUE(list && box && view);
 
     auto listShows = [&] {
@@ -328,12 +328,18 @@ TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
     auto treeShows = [&] {
         QApplication::processEvents();
         std::vector<Row> rows;
-        for (QTreeWidgetItemIterator it(view); *it; ++it) {
-            int depth = 1;
-            for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
-            rows.emplace_back((*it)->text(0).toStdString(), depth, (*it)->icon(0).availableSizes().value(0).width(),
-                              (*it)->isExpanded());
-        }
+        const QAbstractItemModel* shown = view->model();
+        std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
+            for (int r = 0; r < shown->rowCount(parent); ++r) {
+                const QModelIndex i = shown->index(r, 0, parent);
+                EXPECT_EQ(i.parent(), parent);
+                rows.emplace_back(i.data().toString().toStdString(), depth,
+                                  i.data(Qt::DecorationRole).value<QIcon>().availableSizes().value(0).width(),
+                                  view->isExpanded(i));
+                walk(i, depth + 1);
+            }
+        };
+        walk(QModelIndex(), 1);
         return rows;
     };
     auto modelRows = [&] {
@@ -370,6 +376,26 @@ TEST_F(QtRuntimeTest, RefillsShowTheModelAfterEveryKindOfChange) {
     EXPECT_EQ(treeShows(), modelRows());
     build({{"GROUPA", {"Ann", "Dan"}}, {"GROUPD", {}}});  // a member moved to the group above
     EXPECT_EQ(treeShows(), modelRows());
+
+    // The user's expand, collapse and pick reach the outline with the item's
+    // place in its order (Dan is item 3: GROUPA, Ann, Ann's PIN, Dan).
+    std::vector<std::string> events;
+    tree.onExpand = [&](int i) { events.push_back("expand " + std::to_string(i)); };
+    tree.onCollapse = [&](int i) { events.push_back("collapse " + std::to_string(i)); };
+    const QModelIndex groupA = view->model()->index(0, 0);
+    const QModelIndex dan = view->model()->index(1, 0, groupA);
+    view->expand(groupA);
+    view->expand(dan);
+    view->setCurrentIndex(dan);
+    EXPECT_EQ(tree.listIndex(), 3);
+    view->collapse(dan);
+    EXPECT_EQ(events, (std::vector<std::string>{"expand 0", "expand 3", "collapse 3"}));
+    EXPECT_EQ(treeShows(), modelRows());
+    // The program's pick: the view's current row follows, without a click.
+    tree.setListIndex(5);
+    QApplication::processEvents();
+    EXPECT_EQ(view->currentIndex(), view->model()->index(1, 0));
+    EXPECT_EQ(tree.listIndex(), 5);
 }
 
 TEST_F(QtRuntimeTest, APicturesReleaseOffThePictureStillReachesItAndKeysRunMenuShortcuts) {
