@@ -211,7 +211,7 @@ void BM_QtDeletePerson(benchmark::State& state) {
         settle(program.setupWindow());
     }
 }
-BENCHMARK(BM_QtDeletePerson)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QtDeletePerson)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_QtAddAndRemoveMember(benchmark::State& state) {
     const bool adding = state.range(0) != 0;
@@ -246,7 +246,7 @@ void BM_QtAddAndRemoveMember(benchmark::State& state) {
     }
     if (w.List2.itemCount() != kMembers) state.SkipWithError("member left behind");
 }
-BENCHMARK(BM_QtAddAndRemoveMember)->ArgName("add")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QtAddAndRemoveMember)->ArgName("add")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Resident memory (MiB): the main window alone, the setup window open (its
 // first and tenth opening) and after each closing.

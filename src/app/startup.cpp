@@ -77,13 +77,15 @@ void MainWindow::StartMainWindow() {
     if (shared_.gdbMain) {
         step([&] { data::ensureSchema(*shared_.gdbMain); });
         step([&] { shared_.gdbMain->deleteAll("Queue"); });
+        // Every person's name, in the order a record set walks them, read in
+        // one statement: with many persons a walk through a record set is
+        // what the operator would wait for.
         step([&] {
-            shared_.grsWork = shared_.gdbMain->openRecordset("Persons", db::Type::Dynaset);
-            for (; !shared_.grsWork->eof(); shared_.grsWork->moveNext())
-                cboPersons.addItem(shared_.grsWork->field("Name").value_or(""));
-            shared_.grsWork->close();
+            std::vector<std::string> names;
+            for (auto& row : shared_.gdbMain->readRows("Persons", {"Name"}))
+                names.push_back(std::move(row[0]).value_or(""));
+            cboPersons.setItems(std::move(names));
         });
-        shared_.grsWork.reset();
     }
     if (!failure.empty()) errorBox(failure);
 

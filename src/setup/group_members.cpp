@@ -82,12 +82,25 @@ void updatePerson(db::Database& database, const StoredPerson& before, bool nameS
 }
 
 void removePerson(db::Database& database, const StoredPerson& person, bool nameShared) {
-    if (!nameShared) {
-        for (const auto& table : database.tableNames())
-            if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", person.name);
-        return;
+    // One transaction: the person leaves every group or, on a failure, none,
+    // and the file is written once instead of once per group.
+    database.beginTrans();
+    try {
+        if (!nameShared) {
+            for (const auto& table : database.tableNames())
+                if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", person.name);
+        } else {
+            forEachRow(database, person, nameShared,
+                       [](const std::string&, db::Recordset& row) { row.deleteCurrent(); });
+        }
+        database.commitTrans();
+    } catch (const std::exception&) {
+        try {
+            database.rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
     }
-    forEachRow(database, person, nameShared, [](const std::string&, db::Recordset& row) { row.deleteCurrent(); });
 }
 
 void updateCompanyModem(db::Database& database, const std::string& company, const std::string& modem) {

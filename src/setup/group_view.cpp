@@ -2,6 +2,7 @@
 // and modem numbers, rebuilt whole from the group tables; the group combo of
 // the groups tab; and taking a deleted person out of every group.
 #include <string>
+#include <vector>
 
 #include "data/schema.h"
 #include "platform/db/database.h"
@@ -31,22 +32,30 @@ private:
 void SetupWindow::RefreshGroupView() {
     db::Database& database = this->database();
     RedrawOff quiet(Outline1);
-    Outline1.clear();
-    for (const auto& table : database.tableNames()) {
-        if (!data::isGroupTable(table)) continue;
-        const int group = Outline1.addItem(table, forms::Outline::ClosedFolder);
-        // Person, pin and modem number of every member, in one read.
-        for (const auto& row : database.readRows(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"})) {
-            // Children go under the current item: the group, then the member.
-            Outline1.setListIndex(group);
-            const int member = Outline1.addChild(row[0].value_or(""), forms::Outline::ClosedFolder);
-            Outline1.setListIndex(member);
-            Outline1.addChild(std::string(texts::PinPrefix) + row[1].value_or(""), forms::Outline::Leaf);
-            Outline1.addChild(std::string(texts::ModemPrefix) + row[2].value_or(""), forms::Outline::Leaf);
+    // The tree is built aside and handed over whole: the same items, in the
+    // same order, as adding each group and then its members in turn. A read
+    // that fails leaves what was read before it, as building in place would.
+    using Item = forms::Outline::Item;
+    std::vector<Item> items;
+    try {
+        for (const auto& table : database.tableNames()) {
+            if (!data::isGroupTable(table)) continue;
+            items.push_back(Item{table, 1, forms::Outline::ClosedFolder, false});
+            // Person, pin and modem number of every member, in one read.
+            for (auto& row : database.readRows(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"})) {
+                items.push_back(Item{std::move(row[0]).value_or(""), 2, forms::Outline::ClosedFolder, false});
+                items.push_back(
+                    Item{std::string(texts::PinPrefix) + row[1].value_or(""), 3, forms::Outline::Leaf, false});
+                items.push_back(
+                    Item{std::string(texts::ModemPrefix) + row[2].value_or(""), 3, forms::Outline::Leaf, false});
+            }
         }
+    } catch (const std::exception&) {
+        Outline1.setItems(std::move(items));
+        throw;
     }
-    // The rebuilt tree has no chosen item: the last one built means nothing.
-    Outline1.setListIndex(-1);
+    // The rebuilt tree has no chosen item.
+    Outline1.setItems(std::move(items));
 }
 
 void SetupWindow::FillGroupCombo() {

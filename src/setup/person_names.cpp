@@ -15,10 +15,7 @@ PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& datab
 void PersonNames::take(std::vector<std::string> stored, Stamp since) {
     // Stored order first, then a stable sort: the order adding each name in
     // turn to a sorted list gives.
-    std::vector<std::uint32_t> order(stored.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return forms::sortsBefore(stored[a], stored[b]); });
+    std::vector<std::uint32_t> order = forms::sortedOrder(stored);
     std::size_t length = 0;
     for (const auto& name : stored) length += name.size();
     text_.clear();

@@ -16,7 +16,11 @@ namespace {
 // short enough that a stuck lock turns into a failure the operator sees.
 constexpr int kBusyTimeoutMs = 2000;
 // Statements kept prepared per connection; beyond this they are made afresh.
-constexpr std::size_t kCacheLimit = 256;
+// Room for a read and a delete of each of several hundred group tables.
+constexpr std::size_t kCacheLimit = 2048;
+// How long what was read of the tables' definitions stands when nothing in
+// this process changed them: another program's change is seen after this.
+constexpr auto kSchemaTrust = std::chrono::milliseconds(500);
 
 int collate(void*, int na, const void* a, int nb, const void* b) {
     return compareText(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
@@ -115,6 +119,13 @@ int Connection::run(const std::string& sql) {
 
 void Connection::runScript(const std::string& sql) {
     noteSchemaChange();
+    // Another connection sees a definition made in a transaction only once
+    // it is committed: the commit counts as a change of definitions then.
+    if (depth_ > 0) definedInTransaction_ = true;
+    execute(sql);
+}
+
+void Connection::execute(const std::string& sql) {
     try {
         db_.exec(sql);
     } catch (const SQLite::Exception& e) {
@@ -129,7 +140,7 @@ std::optional<std::string> Connection::findTable(std::string_view name) {
     // process and after a while.
     const auto now = std::chrono::steady_clock::now();
     const std::uint64_t generation = schemaGeneration.load(std::memory_order_relaxed);
-    if (tablesGeneration_ != generation || now - tablesAt_ > std::chrono::milliseconds(500)) {
+    if (tablesGeneration_ != generation || now - tablesAt_ > kSchemaTrust) {
         std::unordered_set<std::string> names;
         auto list = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         try {
@@ -160,6 +171,11 @@ std::string Connection::resolveTable(std::string_view name) {
 }
 
 std::vector<ColumnInfo> Connection::columns(const std::string& table) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t generation = schemaGeneration.load(std::memory_order_relaxed);
+    if (const auto known = columns_.find(table);
+        known != columns_.end() && known->second.generation == generation && now - known->second.at <= kSchemaTrust)
+        return known->second.columns;
     auto st = prepare("SELECT name, type FROM pragma_table_info(?1)");
     std::vector<ColumnInfo> result;
     try {
@@ -170,11 +186,14 @@ std::vector<ColumnInfo> Connection::columns(const std::string& table) {
         raise(e, table);
     }
     if (result.empty()) throw tableNotFound(table);
+    if (columns_.size() >= kCacheLimit) columns_.clear();
+    columns_[table] = {result, generation, now};
     return result;
 }
 
 void Connection::begin() {
-    runScript(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT tv_" + std::to_string(depth_));
+    noteWrite();
+    execute(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT tv_" + std::to_string(depth_));
     ++depth_;
 }
 
@@ -185,10 +204,16 @@ void Connection::commit() {
         // failures): nothing of it can be kept.
         noteSchemaChange();
         depth_ = 0;
+        definedInTransaction_ = false;
         throw noTransaction();
     }
-    runScript(depth_ == 1 ? std::string("COMMIT") : "RELEASE tv_" + std::to_string(depth_ - 1));
+    // Only a definition can change what is known of the tables; a commit
+    // of rows leaves it standing.
+    if (depth_ == 1 && definedInTransaction_) noteSchemaChange();
+    else noteWrite();
+    execute(depth_ == 1 ? std::string("COMMIT") : "RELEASE tv_" + std::to_string(depth_ - 1));
     --depth_;
+    if (depth_ == 0) definedInTransaction_ = false;
 }
 
 void Connection::rollback() {
@@ -196,21 +221,24 @@ void Connection::rollback() {
     noteSchemaChange();  // also when the engine gave the transaction up by itself
     if (sqlite3_get_autocommit(db_.getHandle())) {
         depth_ = 0;
+        definedInTransaction_ = false;
         return;
     }
     if (depth_ == 1) {
-        runScript("ROLLBACK");
+        execute("ROLLBACK");
     } else {
         const std::string point = "tv_" + std::to_string(depth_ - 1);
-        runScript("ROLLBACK TO " + point + "; RELEASE " + point);
+        execute("ROLLBACK TO " + point + "; RELEASE " + point);
     }
     --depth_;
+    if (depth_ == 0) definedInTransaction_ = false;
 }
 
 void Connection::rollbackAll() noexcept {
     noteSchemaChange();
     if (depth_ > 0 && !sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("ROLLBACK");
     depth_ = 0;
+    definedInTransaction_ = false;
 }
 
 std::string quoteIdentifier(std::string_view name) {

@@ -66,6 +66,10 @@ public:
     void rollbackAll() noexcept;
 
 private:
+    // Runs statements without counting them as definitions (transaction
+    // control: the callers count what it changes).
+    void execute(const std::string& sql);
+
     struct Cached {
         std::unique_ptr<SQLite::Statement> statement;
         bool busy = false;
@@ -75,11 +79,21 @@ private:
     // Declared after db_ so the statements are finalized before it closes.
     std::unordered_map<std::string, Cached> cache_;
     int depth_ = 0;
+    bool definedInTransaction_ = false;  // a definition since the outermost begin
     // The tables' names as last listed, with the schema generation and the
     // time of that listing (another program's change is seen after a while).
     std::unordered_set<std::string> tables_;
     std::optional<std::uint64_t> tablesGeneration_;
     std::chrono::steady_clock::time_point tablesAt_;
+    // Each table's fields as last read, kept on the same terms as the names
+    // of the tables: a window that reads hundreds of group tables asks for
+    // their fields again and again.
+    struct KnownColumns {
+        std::vector<ColumnInfo> columns;
+        std::uint64_t generation = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::unordered_map<std::string, KnownColumns> columns_;
 };
 
 // Counts every statement that may change a database file, through any

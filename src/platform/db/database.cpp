@@ -251,8 +251,8 @@ std::vector<Database::Row> Database::readRows(std::string_view table,
     sql += " FROM " + quoteIdentifier(name) + " ORDER BY rowid";
     std::vector<Row> rows;
     try {
-        // Not kept in the statement cache: each table has its own text.
-        SQLite::Statement st(c.handle(), sql);
+        auto use = c.prepare(sql);
+        SQLite::Statement& st = *use;
         while (st.executeStep()) {
             Row row(fields.size());
             for (std::size_t f = 0; f < fields.size(); ++f) {

@@ -1,6 +1,7 @@
 #include "platform/forms/controls.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/failure.h"
 #include "platform/forms/form.h"
@@ -23,6 +24,36 @@ unsigned char foldAscii(char c) {
 bool sortsBefore(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return foldAscii(x) < foldAscii(y); });
+}
+
+std::vector<std::uint32_t> sortedOrder(const std::vector<std::string>& entries) {
+    // The folded bytes of every entry side by side; compared as unsigned
+    // bytes, a shorter entry before the longer one it begins: sortsBefore's
+    // order exactly.
+    struct Key {
+        std::size_t offset;
+        std::size_t length;
+        std::uint32_t index;
+    };
+    std::size_t total = 0;
+    for (const auto& e : entries) total += e.size();
+    std::string folded;
+    folded.reserve(total);
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        keys.push_back({folded.size(), entries[i].size(), static_cast<std::uint32_t>(i)});
+        for (char c : entries[i]) folded += static_cast<char>(foldAscii(c));
+    }
+    const char* base = folded.data();
+    std::stable_sort(keys.begin(), keys.end(), [base](const Key& a, const Key& b) {
+        const int order = std::memcmp(base + a.offset, base + b.offset, std::min(a.length, b.length));
+        return order != 0 ? order < 0 : a.length < b.length;
+    });
+    std::vector<std::uint32_t> order;
+    order.reserve(keys.size());
+    for (const Key& k : keys) order.push_back(k.index);
+    return order;
 }
 
 // ---- Label ---------------------------------------------------------------------
@@ -203,7 +234,9 @@ void ItemList::place() const {
     const auto middle = items_.begin() + static_cast<std::ptrdiff_t>(placed_);
     // Stable both: equal entries keep the order they were added in, and the
     // entries already placed go before the equal ones added after them.
-    std::stable_sort(middle, items_.end(), sortsBefore);
+    std::vector<std::string> added(std::make_move_iterator(middle), std::make_move_iterator(items_.end()));
+    auto to = middle;
+    for (const auto i : sortedOrder(added)) *to++ = std::move(added[i]);
     std::inplace_merge(items_.begin(), middle, items_.end(), sortsBefore);
     placed_ = items_.size();
 }
@@ -216,8 +249,12 @@ void ItemList::add(const std::string& item, bool sorted) {
 
 void ItemList::assign(std::vector<std::string> items, bool sorted) {
     items_ = std::move(items);
-    if (sorted && !std::is_sorted(items_.begin(), items_.end(), sortsBefore))
-        std::stable_sort(items_.begin(), items_.end(), sortsBefore);
+    if (sorted && !std::is_sorted(items_.begin(), items_.end(), sortsBefore)) {
+        std::vector<std::string> placed;
+        placed.reserve(items_.size());
+        for (const auto i : sortedOrder(items_)) placed.push_back(std::move(items_[i]));
+        items_ = std::move(placed);
+    }
     placed_ = items_.size();
 }
 
@@ -579,6 +616,19 @@ int Outline::addChild(const std::string& text, int pictureType) {
     items_.insert(items_.begin() + end, Item{text, level + 1, pictureType, false});
     changed(Property::Items);
     return end;
+}
+
+void Outline::setItems(std::vector<Item> items) {
+    int level = 0;
+    for (const Item& item : items) {
+        if (item.level < 1 || item.level > level + 1 || item.pictureType < ClosedFolder || item.pictureType > Leaf)
+            throw Failure(380, "Invalid property value");
+        level = item.level;
+    }
+    items_ = std::move(items);
+    listIndex_ = -1;
+    changed(Property::Items);
+    changed(Property::ListIndex);
 }
 
 void Outline::setListIndex(int index) {

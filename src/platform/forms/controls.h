@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The kinds of control the program's windows use, each with only the
 // properties, events and user actions some window needs.
 //
@@ -179,6 +180,9 @@ private:
 // The order of a sorted list: letter case aside for A-Z, other characters by
 // their bytes. Equal entries keep the order they were added in.
 bool sortsBefore(std::string_view a, std::string_view b);
+// The places of `entries` in that order (a stable sort by sortsBefore), made
+// fast for long lists: each entry is folded once, not at every comparison.
+std::vector<std::uint32_t> sortedOrder(const std::vector<std::string>& entries);
 
 // Items of a list or combo box, with the sorted insertion rule.
 //
@@ -411,6 +415,10 @@ public:
     // Adds an item as the last child of the current item (listIndex); returns
     // its index. Failure 381 when no item is current.
     int addChild(const std::string& text, int pictureType = ClosedFolder);
+    // Replaces every item at once, as clear and adding them in turn would;
+    // no item is current. Each level is at most one deeper than the item's
+    // before it, the first at level 1 (else failure 380, nothing changed).
+    void setItems(std::vector<Item> items);
 
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);
