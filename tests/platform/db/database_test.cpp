@@ -109,6 +109,49 @@ TEST_F(DbTest, ReadRowsGivesTheChosenFieldsOfEveryRowInOrder) {
     EXPECT_TRUE(db->readRows("GROUPEmpty", {"GroupPerson", "Nome"}).empty());
 }
 
+// What one connection knows of the tables (their names, their fields) follows
+// the definitions another connection of the program makes, once they are
+// committed; rows written in a transaction change none of it.
+TEST_F(DbTest, TablesAndFieldsFollowAnotherConnectionsDefinitions) {
+    makeTable("T", {"F"}, {"a"});
+    auto other = Database::open(file());
+    EXPECT_EQ(db->readRows("T", {"F"}), (std::vector<Database::Row>{{"a"}}));
+
+    // A table made in a transaction is seen once the transaction commits.
+    other->beginTrans();
+    other->createTable({"U", {{"G", 0}}, {}});
+    EXPECT_FALSE(db->tableExists("U"));
+    other->commitTrans();
+    EXPECT_TRUE(db->tableExists("U"));
+    // One undone is never seen.
+    other->beginTrans();
+    other->createTable({"V", {{"G", 0}}, {}});
+    EXPECT_FALSE(db->tableExists("V"));
+    other->rollback();
+    EXPECT_FALSE(db->tableExists("V"));
+
+    // A table made again with other fields, in a transaction: its old fields
+    // while it runs, its new ones once it is committed.
+    other->beginTrans();
+    other->dropTable("T");
+    other->createTable({"T", {{"H", 0}}, {}});
+    EXPECT_EQ(db->openRecordset("T")->fieldNames(), std::vector<std::string>{"F"});
+    other->commitTrans();
+    EXPECT_EQ(db->openRecordset("T")->fieldNames(), std::vector<std::string>{"H"});
+    EXPECT_EQ(failureOf([&] { db->readRows("T", {"H"}); }), 0);
+
+    // Rows committed in a transaction are read at once.
+    other->beginTrans();
+    {
+        auto rs = other->openRecordset("T");
+        rs->addNew();
+        rs->setField("H", "b");
+        rs->update();
+    }
+    other->commitTrans();
+    EXPECT_EQ(db->readRows("T", {"H"}), (std::vector<Database::Row>{{"b"}}));
+}
+
 TEST_F(DbTest, CreateTableRefusesBadNames) {
     EXPECT_EQ(failureOf([&] { db->createTable({"", {{"F", 0}}, {}}); }), kNotValidName);
     EXPECT_EQ(failureOf([&] { db->createTable({std::string("A\0B", 3), {{"F", 0}}, {}}); }), kNotValidName);

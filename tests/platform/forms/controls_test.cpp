@@ -218,6 +218,38 @@ TEST_F(Controls, AnOutlineAddsChildrenUnderTheCurrentItemAndReportsExpandCollaps
     EXPECT_EQ(tree.listIndex(), -1);
 }
 
+// A tree handed over whole is the tree built item by item, with no item
+// current; a shape no building could give is refused and changes nothing.
+TEST_F(Controls, AnOutlineSetWholeEqualsOneBuiltItemByItem) {
+    auto& built = form.add<Outline>("built", Rect{});
+    auto& whole = form.add<Outline>("whole", Rect{});
+    built.setListIndex(built.addItem("GROUPSales"));
+    built.setListIndex(built.addChild("Ann"));
+    built.addChild("PIN #:1", Outline::Leaf);
+    built.setListIndex(built.addItem("GROUPAdmin", Outline::OpenFolder));
+    built.setListIndex(-1);
+    whole.setListIndex(whole.addItem("left over"));
+    whole.setItems({{"GROUPSales", 1, Outline::ClosedFolder, false},
+                    {"Ann", 2, Outline::ClosedFolder, false},
+                    {"PIN #:1", 3, Outline::Leaf, false},
+                    {"GROUPAdmin", 1, Outline::OpenFolder, false}});
+    EXPECT_EQ(whole.items(), built.items());
+    EXPECT_EQ(whole.listIndex(), -1);
+
+    const std::vector<std::vector<Outline::Item>> refused{
+        {{"child first", 2, Outline::Leaf, false}},
+        {{"G", 1, Outline::ClosedFolder, false}, {"skips a level", 3, Outline::Leaf, false}},
+        {{"no level", 0, Outline::Leaf, false}},
+        {{"bad picture", 1, 7, false}},
+    };
+    for (const auto& items : refused) {
+        EXPECT_THROW(whole.setItems(items), tv::Failure) << items.back().text;
+        EXPECT_EQ(whole.items(), built.items());
+    }
+    whole.setItems({});
+    EXPECT_EQ(whole.itemCount(), 0);
+}
+
 TEST_F(Controls, ShowingFollowsContainersAndTheCurrentTabPage) {
     auto& tabs = form.add<TabControl>("SSTab1", Rect{0, 0, 6000, 5000});
     tabs.addTab("Modem");
