@@ -127,5 +127,19 @@ TEST_F(GroupsFixture, RemovePersonFromGroupsTakesTheNameOutOfEveryGroupAndRebuil
     EXPECT_EQ(w.Outline1.itemCount(), 5 + 3 * 3);
 }
 
+// A group that cannot be cleaned (its table lacks the person field) stops the
+// removal before anything of it is kept: the person leaves every group or none.
+TEST_F(GroupsFixture, APersonLeavesEveryGroupOrNone) {
+    addGroup("GROUPA", {{"Ana", "1001", "5551234"}});
+    db().createTable({"GROUPB", {{"Somebody", 0}}, {}});
+    addGroup("GROUPC", {{"Ana", "1001", "5551234"}});
+    auto& w = windowOn(3);
+    shared.gstrDeletedPerson = "Ana";
+    EXPECT_THROW(w.RemovePersonFromGroups(), tv::Failure);
+    EXPECT_EQ(rowsOf("GROUPA").size(), 1u);
+    EXPECT_EQ(rowsOf("GROUPC").size(), 1u);
+    EXPECT_EQ(db().transactionDepth(), 0);
+}
+
 }  // namespace
 }  // namespace tv::test
