@@ -69,12 +69,9 @@ struct SharedState {
     std::string gstrDeletedPerson;
 
     // One short lookup or list refill at a time, closed after it: person
-    // lookups, the person list (start-up, persons tab), the company list
-    // (setup window's load, companies tab).
+    // lookups and the company list (setup window's load, companies tab).
+    // Whole lists of persons are read in one statement instead.
     std::shared_ptr<db::Recordset> grsWork;
-    // All Persons rows for the setup window's person lists; written and read
-    // by the setup window's load and the groups tab.
-    std::shared_ptr<db::Recordset> grsPersonList;
     // The persons tab's browsing position; opened by the setup window's load
     // (replacing the last one), browsed by the persons tab, left open.
     std::shared_ptr<db::Recordset> grsPersons;

@@ -6,6 +6,7 @@
 
 #include "data/schema.h"
 #include "platform/db/database.h"
+#include "platform/failure.h"
 #include "resources/texts.h"
 #include "setup/group_members.h"
 #include "setup/setup_window.h"
@@ -30,19 +31,32 @@ private:
 }  // namespace
 
 void SetupWindow::RefreshGroupView() {
-    db::Database& database = this->database();
     RedrawOff quiet(Outline1);
-    // The tree is built aside and handed over whole: the same items, in the
-    // same order, as adding each group and then its members in turn. A read
-    // that fails leaves what was read before it, as building in place would.
+    fillGroupTree(false);
+}
+
+// Every group, then under it each member with their pin and modem number,
+// built aside and handed over whole: the same items, in the same order, as
+// adding each in turn. A read that fails leaves what was read before it, as
+// building in place would. At the window's load each group also goes into
+// the group combo, a member without a name stops the load (the old toolkit
+// put no Null into the tree) and the last member stays the current item;
+// a rebuild leaves no item current.
+void SetupWindow::fillGroupTree(bool loading) {
+    db::Database& database = this->database();
     using Item = forms::Outline::Item;
     std::vector<Item> items;
+    items.reserve(static_cast<std::size_t>(Outline1.itemCount()));
+    int lastMember = -1;
     try {
         for (const auto& table : database.tableNames()) {
             if (!data::isGroupTable(table)) continue;
+            if (loading) Combo5.addItem(table);
             items.push_back(Item{table, 1, forms::Outline::ClosedFolder, false});
             // Person, pin and modem number of every member, in one read.
             for (auto& row : database.readRows(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"})) {
+                if (loading && !row[0]) throw Failure(94, "Invalid use of Null");
+                lastMember = static_cast<int>(items.size());
                 items.push_back(Item{std::move(row[0]).value_or(""), 2, forms::Outline::ClosedFolder, false});
                 items.push_back(
                     Item{std::string(texts::PinPrefix) + row[1].value_or(""), 3, forms::Outline::Leaf, false});
@@ -52,10 +66,11 @@ void SetupWindow::RefreshGroupView() {
         }
     } catch (const std::exception&) {
         Outline1.setItems(std::move(items));
+        if (loading && lastMember >= 0) Outline1.setListIndex(lastMember);
         throw;
     }
-    // The rebuilt tree has no chosen item.
     Outline1.setItems(std::move(items));
+    if (loading && lastMember >= 0) Outline1.setListIndex(lastMember);
 }
 
 void SetupWindow::FillGroupCombo() {

@@ -423,26 +423,31 @@ void SetupWindow::LoadSetup() {
         }
 
         auto since = PersonNames::stamp(shared_.gdbMain);
-        shared_.grsPersonList = database().openRecordset("Persons", db::Type::Dynaset);
         {
-            auto& list = *shared_.grsPersonList;
+            // Every person's name in one read: a walk through a record set
+            // of many persons is what the operator would wait for.
+            auto rows = database().readRows("Persons", {"Name"});
             std::vector<std::string> stored;
-            try {
-                for (; !list.eof(); list.moveNext()) stored.push_back(required(list, "Name"));
-            } catch (const std::exception&) {
-                List1.setItems(std::move(stored));  // the names before the failure, as they were
-                throw;
+            stored.reserve(rows.size());
+            for (auto& row : rows) {
+                if (!row[0]) {
+                    List1.setItems(std::move(stored));  // the names before the failure, as they were
+                    throw Failure(94, "Invalid use of Null");
+                }
+                stored.push_back(std::move(*row[0]));
             }
+            rows.clear();
             // Kept for the groups tab and the saves, so they need not read them again.
             personNames_.take(std::move(stored), std::move(since));
             List1.setItems(personNames_.names(shared_.gdbMain));
-            if (list.recordCount() > 0) {
-                list.moveFirst();
-                txtName.setText(required(list, "Name"));
-                txtUnit.setText(required(list, "Pin"));
-                cboCompany.setText(data::trimBlanks(required(list, "Company")));
+            // The first person, where the browse set stands.
+            auto& persons = *shared_.grsPersons;
+            if (persons.recordCount() > 0) {
+                persons.moveFirst();
+                txtName.setText(required(persons, "Name"));
+                txtUnit.setText(required(persons, "Pin"));
+                cboCompany.setText(data::trimBlanks(required(persons, "Company")));
             }
-            list.close();
         }
 
         state_.gstrEditMode = "VIEW";
@@ -459,22 +464,7 @@ void SetupWindow::LoadSetup() {
         setMousePointer(forms::MousePointer::Default);
 
         // The group combo and the tree in one pass; the combo keeps its prompt.
-        for (const auto& table : database().tableNames()) {
-            if (!data::isGroupTable(table)) continue;
-            Combo5.addItem(table);
-            auto rs = database().openRecordset(table, db::Type::Dynaset);
-            const int group = Outline1.addItem(table, forms::Outline::ClosedFolder);
-            if (rs->recordCount() > 0) {
-                for (; !rs->eof(); rs->moveNext()) {
-                    Outline1.setListIndex(group);
-                    const int member = Outline1.addChild(required(*rs, "GroupPerson"), forms::Outline::ClosedFolder);
-                    Outline1.setListIndex(member);
-                    Outline1.addChild("PIN #:" + rs->field("GroupPersonPin").value_or(""), forms::Outline::Leaf);
-                    Outline1.addChild("Modem #:" + rs->field("GroupModemNumber").value_or(""), forms::Outline::Leaf);
-                }
-                rs->close();
-            }
-        }
+        fillGroupTree(true);
 
         txtPrefix.setText(shared_.gstrDialPrefix());
     } catch (const std::exception& e) {

@@ -192,6 +192,8 @@ public:
 private:
     void wireEvents();
     void fillModemTab();
+    // The tree from the group tables, handed over whole (see group_view.cpp).
+    void fillGroupTree(bool loading);
 
     bool modemTabFilled_ = false;
     // modem.cfg was there at the load but could not be read.

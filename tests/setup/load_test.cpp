@@ -201,12 +201,11 @@ TEST_F(SetupLoad, RecordTabsShowTheFirstRowsAndTheModeIsView) {
     EXPECT_EQ(w.txtPhone.text(), "5551234");
     EXPECT_EQ(w.txtPassword.text(), "SECRET");
     EXPECT_EQ(w.txtPassword.passwordChar(), '*');  // the password is held as stored but never shown
-    // The browse sets stay open; the list sets are closed.
+    // The browse sets stay open; the list set is closed.
     ASSERT_TRUE(shared.grsPersons && shared.grsPaging);
     EXPECT_TRUE(shared.grsPersons->isOpen());
     EXPECT_TRUE(shared.grsPaging->isOpen());
     EXPECT_EQ(shared.grsPaging->field("Paging_Co"), "Skytel");
-    EXPECT_FALSE(shared.grsPersonList->isOpen());
     EXPECT_FALSE(shared.grsWork->isOpen());
     // The view state.
     EXPECT_FALSE(w.txtName.enabled());

@@ -69,7 +69,9 @@ StatementUse::~StatementUse() {
 }
 
 Connection::Connection(const std::filesystem::path& file) try
-    : path_(file), db_(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs) {
+    // Each connection is used by the window thread alone: the engine need
+    // not lock it at every call (it would at every field read).
+    : path_(file), db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs) {
     sqlite3_create_collation_v2(db_.getHandle(), kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
     // Several connections of this process may use the file at once (a
     // reopening keeps the earlier connection's record sets): readers must not

@@ -1,7 +1,8 @@
 #pragma once
 // One SQLite connection, shared by the Database that opened it and by every
 // record set opened through it, so that a record set outlives a reopening of
-// the database. Internal to the database service.
+// the database. Internal to the database service. A connection and its
+// record sets are used by one thread at a time (the window thread).
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
