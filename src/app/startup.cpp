@@ -82,8 +82,9 @@ void MainWindow::StartMainWindow() {
         // what the operator would wait for.
         step([&] {
             std::vector<std::string> names;
-            for (auto& row : shared_.gdbMain->readRows("Persons", {"Name"}))
-                names.push_back(std::move(row[0]).value_or(""));
+            shared_.gdbMain->forEachRow("Persons", {"Name"}, [&](db::Database::RowView row) {
+                names.emplace_back(row[0].value_or(""));
+            });
             cboPersons.setItems(std::move(names));
         });
     }

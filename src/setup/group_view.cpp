@@ -28,6 +28,14 @@ private:
     forms::Outline& outline_;
 };
 
+std::string prefixed(std::string_view prefix, const std::optional<std::string_view>& value) {
+    std::string text;
+    text.reserve(prefix.size() + (value ? value->size() : 0));
+    text += prefix;
+    if (value) text += *value;
+    return text;
+}
+
 }  // namespace
 
 void SetupWindow::RefreshGroupView() {
@@ -49,20 +57,24 @@ void SetupWindow::fillGroupTree(bool loading) {
     items.reserve(static_cast<std::size_t>(Outline1.itemCount()));
     int lastMember = -1;
     try {
+        // Hundreds of tables: one state of the file, one read lock.
+        const db::Database::Snapshot together(database);
         for (const auto& table : database.tableNames()) {
             if (!data::isGroupTable(table)) continue;
             if (loading) Combo5.addItem(table);
             items.push_back(Item{table, 1, forms::Outline::ClosedFolder, false});
             // Person, pin and modem number of every member, in one read.
-            for (auto& row : database.readRows(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"})) {
-                if (loading && !row[0]) throw Failure(94, "Invalid use of Null");
-                lastMember = static_cast<int>(items.size());
-                items.push_back(Item{std::move(row[0]).value_or(""), 2, forms::Outline::ClosedFolder, false});
-                items.push_back(
-                    Item{std::string(texts::PinPrefix) + row[1].value_or(""), 3, forms::Outline::Leaf, false});
-                items.push_back(
-                    Item{std::string(texts::ModemPrefix) + row[2].value_or(""), 3, forms::Outline::Leaf, false});
-            }
+            database.forEachRow(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"},
+                                [&](db::Database::RowView row) {
+                                    if (loading && !row[0]) throw Failure(94, "Invalid use of Null");
+                                    lastMember = static_cast<int>(items.size());
+                                    items.push_back(Item{std::string(row[0].value_or("")), 2,
+                                                         forms::Outline::ClosedFolder, false});
+                                    items.push_back(Item{prefixed(texts::PinPrefix, row[1]), 3,
+                                                         forms::Outline::Leaf, false});
+                                    items.push_back(Item{prefixed(texts::ModemPrefix, row[2]), 3,
+                                                         forms::Outline::Leaf, false});
+                                });
         }
     } catch (const std::exception&) {
         Outline1.setItems(std::move(items));

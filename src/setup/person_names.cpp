@@ -44,11 +44,9 @@ void PersonNames::readUnlessCurrent(const std::shared_ptr<db::Database>& databas
     if (current(database)) return;
     stamp_.reset();
     Stamp since = stamp(database);
-    auto persons = database->openRecordset("Persons", db::Type::Dynaset);
     std::vector<std::string> stored;
-    if (persons->recordCount() > 0)
-        for (persons->moveFirst(); !persons->eof(); persons->moveNext())
-            stored.push_back(persons->field("Name").value_or(std::string()));
+    database->forEachRow("Persons", {"Name"},
+                         [&](db::Database::RowView row) { stored.emplace_back(row[0].value_or(std::string_view())); });
     take(std::move(stored), std::move(since));
 }
 
@@ -69,6 +67,31 @@ std::vector<std::string> PersonNames::namesExcept(const std::shared_ptr<db::Data
     for (std::size_t i = 0; i < ends_.size(); ++i)
         if (!out.count(at(i))) names.emplace_back(at(i));
     return names;
+}
+
+std::optional<PersonNames::Edit> PersonNames::editFrom(const std::shared_ptr<db::Database>& database,
+                                                       const std::vector<std::string>& shown) const {
+    if (!current(database)) return std::nullopt;
+    const std::size_t count = ends_.size();
+    if (shown.size() > count + 1 || shown.size() + 1 < count) return std::nullopt;
+    std::size_t first = 0;  // the first place where the list and the names differ
+    while (first < shown.size() && first < count && shown[first] == at(first)) ++first;
+    if (shown.size() == count) {
+        if (first == count) return Edit{};
+        return std::nullopt;
+    }
+    const bool removing = shown.size() == count + 1;
+    // After the one entry, the rest must agree shifted by one.
+    for (std::size_t i = first; i < count - (removing ? 0 : 1); ++i)
+        if (shown[removing ? i + 1 : i] != at(removing ? i : i + 1)) return std::nullopt;
+    if (removing) return Edit{Edit::Remove, first, {}};
+    // A sorted list puts a new entry after the entries equal to it: it must
+    // land where the names have it.
+    const std::string_view name = at(first);
+    const auto place = std::upper_bound(shown.begin(), shown.end(), name,
+                                        [](std::string_view a, const std::string& b) { return forms::sortsBefore(a, b); });
+    if (static_cast<std::size_t>(place - shown.begin()) != first) return std::nullopt;
+    return Edit{Edit::Add, first, std::string(name)};
 }
 
 std::string_view PersonNames::at(std::size_t i) const {

@@ -41,6 +41,18 @@ public:
     std::vector<std::string> namesExcept(const std::shared_ptr<db::Database>& database,
                                          const std::vector<std::string>& left);
 
+    // How a list showing `shown` becomes the names with one edit at most:
+    // nothing to do, one entry to remove (at `index`), or one to add (`name`,
+    // which a sorted list puts at `index`). nullopt when more differs, or
+    // when the names are not current: the list is then filled afresh.
+    struct Edit {
+        enum Kind { None, Remove, Add } kind = None;
+        std::size_t index = 0;
+        std::string name;
+    };
+    std::optional<Edit> editFrom(const std::shared_ptr<db::Database>& database,
+                                 const std::vector<std::string>& shown) const;
+
     // This program's own change of one person, just written. `wasCurrent`:
     // the names stood for the file before the write. Where the change cannot
     // be followed exactly (another person of the same name), the names are

@@ -70,15 +70,37 @@ void clearMainPersonList(SetupWindow& w) {
     list.setText(res::pick(res::main_window::UserList, w.shared().gstrLanguage));
 }
 
+// A person list made the names kept in memory, which stand for the file:
+// where one entry came or went, that entry alone changes (the list holds
+// many thousands). No entry is chosen afterwards. False when the names are
+// not current.
+template <class List>
+bool showKeptNames(SetupWindow& w, List& list) {
+    auto& shared = w.shared();
+    auto& names = w.personNames();
+    if (!names.current(shared.gdbMain)) return false;
+    const auto edit = names.editFrom(shared.gdbMain, list.items());
+    if (!edit || (edit->kind == PersonNames::Edit::Add && !list.sorted())) {
+        list.setItems(names.names(shared.gdbMain));
+        return true;
+    }
+    list.setListIndex(-1);
+    if (edit->kind == PersonNames::Edit::Remove) list.removeItem(static_cast<int>(edit->index));
+    if (edit->kind == PersonNames::Edit::Add) list.addItem(edit->name);
+    return true;
+}
+
 // The main window's person list, as a fresh read of Persons gives it: from
 // the names kept in memory while they stand for the file.
 void refillMainPersonList(SetupWindow& w) {
-    clearMainPersonList(w);
     auto& shared = w.shared();
-    if (w.personNames().current(shared.gdbMain)) {
-        w.mainWindow().cboPersons.setItems(w.personNames().names(shared.gdbMain));
+    auto& combo = w.mainWindow().cboPersons;
+    if (showKeptNames(w, combo)) {
+        // As emptied and filled again: the prompt, no entry chosen.
+        combo.setText(res::pick(res::main_window::UserList, shared.gstrLanguage));
         return;
     }
+    clearMainPersonList(w);
     shared.grsWork = w.database().openRecordset("Persons", db::Type::Table);
     auto& rs = *shared.grsWork;
     if (rs.recordCount() > 0) {
@@ -94,15 +116,12 @@ void refillMainPersonList(SetupWindow& w) {
 // The groups tab's lists: every person available, no member shown. Leaves the
 // browse set at its end; the caller puts the position back.
 void refillGroupLists(SetupWindow& w) {
-    w.List1.clear();
     w.List2.clear();
     auto& shared = w.shared();
+    if (showKeptNames(w, w.List1)) return;
+    w.List1.clear();
     // The browse set holds the rows a fresh read would while nothing else
     // changed the file.
-    if (w.personNames().current(shared.gdbMain)) {
-        w.List1.setItems(w.personNames().names(shared.gdbMain));
-        return;
-    }
     auto& rs = *shared.grsPersons;
     if (rs.recordCount() == 0) return;
     rs.moveFirst();

@@ -426,17 +426,17 @@ void SetupWindow::LoadSetup() {
         {
             // Every person's name in one read: a walk through a record set
             // of many persons is what the operator would wait for.
-            auto rows = database().readRows("Persons", {"Name"});
             std::vector<std::string> stored;
-            stored.reserve(rows.size());
-            for (auto& row : rows) {
-                if (!row[0]) {
-                    List1.setItems(std::move(stored));  // the names before the failure, as they were
-                    throw Failure(94, "Invalid use of Null");
-                }
-                stored.push_back(std::move(*row[0]));
+            try {
+                database().forEachRow("Persons", {"Name"}, [&](db::Database::RowView row) {
+                    if (!row[0]) throw Failure(94, "Invalid use of Null");
+                    stored.emplace_back(*row[0]);
+                });
+            } catch (const Failure& failure) {
+                // The names before a Null one, as they were.
+                if (failure.number() == 94) List1.setItems(std::move(stored));
+                throw;
             }
-            rows.clear();
             // Kept for the groups tab and the saves, so they need not read them again.
             personNames_.take(std::move(stored), std::move(since));
             List1.setItems(personNames_.names(shared_.gdbMain));

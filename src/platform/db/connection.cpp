@@ -193,7 +193,21 @@ std::vector<ColumnInfo> Connection::columns(const std::string& table) {
     return result;
 }
 
+bool Connection::beginRead() {
+    if (reading_ || depth_ > 0 || !sqlite3_get_autocommit(db_.getHandle())) return false;
+    execute("BEGIN");  // deferred: the read lock is taken by the first read
+    reading_ = true;
+    return true;
+}
+
+void Connection::endRead() noexcept {
+    if (!reading_) return;
+    reading_ = false;
+    if (!sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("COMMIT");
+}
+
 void Connection::begin() {
+    if (reading_) throw Failure(kNoTransaction, "A transaction cannot begin while a snapshot is being read.");
     noteWrite();
     execute(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT tv_" + std::to_string(depth_));
     ++depth_;
@@ -237,6 +251,7 @@ void Connection::rollback() {
 }
 
 void Connection::rollbackAll() noexcept {
+    endRead();
     noteSchemaChange();
     if (depth_ > 0 && !sqlite3_get_autocommit(db_.getHandle())) db_.tryExec("ROLLBACK");
     depth_ = 0;

@@ -61,6 +61,10 @@ public:
     std::vector<ColumnInfo> columns(const std::string& table);
 
     int transactionDepth() const { return depth_; }
+    // A read transaction around many reads (see Database::Snapshot); false
+    // when a transaction is already open, so nothing was begun.
+    bool beginRead();
+    void endRead() noexcept;
     void begin();
     void commit();
     void rollback();
@@ -81,6 +85,7 @@ private:
     std::unordered_map<std::string, Cached> cache_;
     int depth_ = 0;
     bool definedInTransaction_ = false;  // a definition since the outermost begin
+    bool reading_ = false;               // a read transaction of beginRead is open
     // The tables' names as last listed, with the schema generation and the
     // time of that listing (another program's change is seen after a while).
     std::unordered_set<std::string> tables_;

@@ -232,6 +232,17 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table, std::
 
 std::vector<Database::Row> Database::readRows(std::string_view table,
                                               const std::vector<std::string_view>& fields) const {
+    std::vector<Row> rows;
+    forEachRow(table, fields, [&](RowView values) {
+        Row& row = rows.emplace_back(fields.size());
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            if (values[f]) row[f].emplace(*values[f]);
+    });
+    return rows;
+}
+
+void Database::forEachRow(std::string_view table, const std::vector<std::string_view>& fields,
+                          const std::function<void(RowView values)>& each) const {
     auto& c = connection();
     const auto name = c.resolveTable(table);
     std::string sql = "SELECT rowid";
@@ -249,23 +260,35 @@ std::vector<Database::Row> Database::readRows(std::string_view table,
         at.push_back(next++);
     }
     sql += " FROM " + quoteIdentifier(name) + " ORDER BY rowid";
-    std::vector<Row> rows;
+    auto use = c.prepare(sql);
+    std::vector<std::optional<std::string_view>> values(fields.size());
     try {
-        auto use = c.prepare(sql);
-        SQLite::Statement& st = *use;
-        while (st.executeStep()) {
-            Row row(fields.size());
+        while (use->executeStep()) {
             for (std::size_t f = 0; f < fields.size(); ++f) {
                 if (at[f] == 0) throw fieldNotFound();
-                const auto value = st.getColumn(at[f]);
-                if (!value.isNull()) row[f].emplace(value.getText(), static_cast<std::size_t>(value.getBytes()));
+                const SQLite::Column value = use->getColumn(at[f]);
+                if (value.isNull()) {
+                    values[f].reset();
+                    continue;
+                }
+                // Text first, then its length, as the engine asks.
+                const char* text = value.getText();
+                values[f].emplace(text, static_cast<std::size_t>(value.getBytes()));
             }
-            rows.push_back(std::move(row));
+            each(values.data());
         }
     } catch (const SQLite::Exception& e) {
         detail::raise(e, name);
     }
-    return rows;
+}
+
+Database::Snapshot::Snapshot(const Database& database) : connection_(database.connection_) {
+    database.connection();  // a closed database fails here
+    begun_ = connection_->beginRead();
+}
+
+Database::Snapshot::~Snapshot() {
+    if (begun_) connection_->endRead();
 }
 
 void Database::beginTrans() { connection().begin(); }

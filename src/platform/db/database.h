@@ -6,6 +6,7 @@
 // names as quoted identifiers, so no name or value can change a statement.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,28 @@ public:
     // once. A field the table lacks fails (3265) when there is a row to read.
     using Row = std::vector<std::optional<std::string>>;
     std::vector<Row> readRows(std::string_view table, const std::vector<std::string_view>& fields) const;
+    // The same read, row by row without copies: `each` gets one value per
+    // field (nullopt for a field without a value), valid during the call.
+    // `each` must not use this database.
+    using RowView = const std::optional<std::string_view>*;
+    void forEachRow(std::string_view table, const std::vector<std::string_view>& fields,
+                    const std::function<void(RowView values)>& each) const;
+
+    // While one lives, the reads of this database see one state of the file
+    // and take its read lock once: hundreds of small reads in a row would
+    // take it each time. Only reads may be made meanwhile (a beginTrans
+    // fails). Inside a transaction it does nothing.
+    class Snapshot {
+    public:
+        explicit Snapshot(const Database& database);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+    private:
+        std::shared_ptr<detail::Connection> connection_;
+        bool begun_ = false;
+    };
 
     // Changes since beginTrans kept or undone together; nested calls nest.
     void beginTrans();

@@ -22,8 +22,16 @@ unsigned char foldAscii(char c) {
 }  // namespace
 
 bool sortsBefore(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return foldAscii(x) < foldAscii(y); });
+    // Bytes alike need no folding: only where they differ is letter case
+    // looked at (names in a list mostly share their beginnings).
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        const unsigned char x = foldAscii(a[i]);
+        const unsigned char y = foldAscii(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
 }
 
 std::vector<std::uint32_t> sortedOrder(const std::vector<std::string>& entries) {

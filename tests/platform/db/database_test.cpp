@@ -152,6 +152,35 @@ TEST_F(DbTest, TablesAndFieldsFollowAnotherConnectionsDefinitions) {
     EXPECT_EQ(db->readRows("T", {"H"}), (std::vector<Database::Row>{{"b"}}));
 }
 
+// Reads under a snapshot see the file as it was at its first read: another
+// connection's commit shows after the snapshot ends. A transaction cannot
+// begin under it; inside a transaction it changes nothing.
+TEST_F(DbTest, ASnapshotReadsOneStateOfTheFile) {
+    makeTable("T", {"F"}, {"a"});
+    auto other = Database::open(file());
+    using Rows = std::vector<Database::Row>;
+    {
+        const Database::Snapshot together(*db);
+        EXPECT_EQ(db->readRows("T", {"F"}), Rows{{"a"}});
+        other->deleteWhere("T", "F", "a");
+        EXPECT_EQ(db->readRows("T", {"F"}), Rows{{"a"}});
+        EXPECT_EQ(failureOf([&] { db->beginTrans(); }), kNoTransaction);
+        const Database::Snapshot nested(*db);
+        EXPECT_EQ(db->readRows("T", {"F"}), Rows{{"a"}});
+    }
+    EXPECT_TRUE(db->readRows("T", {"F"}).empty());
+    EXPECT_EQ(db->transactionDepth(), 0);
+
+    db->beginTrans();
+    addRow("T", {"F"}, "b");
+    {
+        const Database::Snapshot inside(*db);
+        EXPECT_EQ(db->readRows("T", {"F"}), Rows{{"b"}});
+    }
+    db->rollback();  // the snapshot ended nothing of the transaction
+    EXPECT_TRUE(db->readRows("T", {"F"}).empty());
+}
+
 TEST_F(DbTest, CreateTableRefusesBadNames) {
     EXPECT_EQ(failureOf([&] { db->createTable({"", {{"F", 0}}, {}}); }), kNotValidName);
     EXPECT_EQ(failureOf([&] { db->createTable({std::string("A\0B", 3), {{"F", 0}}, {}}); }), kNotValidName);
