@@ -108,4 +108,12 @@ void saveNewPerson(setup::SetupWindow& w, int n) {
     w.SavePerson();
 }
 
+void editFirstPerson(setup::SetupWindow& w, int n) {
+    w.shared().grsPersons->moveFirst();
+    w.PreviousPerson();  // shows the first
+    w.EditPerson();
+    w.txtUnit.setText("9" + std::to_string(n));
+    w.SavePerson();
+}
+
 }  // namespace tv::bench

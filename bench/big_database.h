@@ -43,5 +43,9 @@ namespace tv::bench {
 // On the persons tab: New, a name "Bench <n>", a unit number and the first
 // company, Save (its box answered by the runtime).
 void saveNewPerson(setup::SetupWindow& w, int n);
+// On the persons tab: the first stored person (a member of the first group)
+// shown, Edit, unit number "9<n>", Save (its box answered by the runtime):
+// their row in the group is rewritten and the tree rebuilt.
+void editFirstPerson(setup::SetupWindow& w, int n);
 
 }  // namespace tv::bench

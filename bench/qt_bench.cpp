@@ -213,6 +213,17 @@ void BM_QtDeletePerson(benchmark::State& state) {
 }
 BENCHMARK(BM_QtDeletePerson)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+void BM_QtEditMemberPerson(benchmark::State& state) {
+    Program program(bigProgramFolder());
+    program.openSetup(1);
+    int n = 0;
+    for (auto _ : state) {
+        editFirstPerson(*program.setup, n++);
+        settle(program.setupWindow());
+    }
+}
+BENCHMARK(BM_QtEditMemberPerson)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_QtAddAndRemoveMember(benchmark::State& state) {
     const bool adding = state.range(0) != 0;
     Program program(bigProgramFolder());

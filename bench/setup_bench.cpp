@@ -140,6 +140,19 @@ void BM_DeletePerson(benchmark::State& state) {
 }
 BENCHMARK(BM_DeletePerson)->Unit(benchmark::kMillisecond);
 
+// Editing a person who is a member of a group: their row in the group is
+// rewritten, both person lists follow and the tree is rebuilt.
+void BM_EditMemberPerson(benchmark::State& state) {
+    Program program(bigProgramFolder());
+    auto w = program.loadWindow();
+    int n = 0;
+    for (auto _ : state) {
+        editFirstPerson(*w, n);
+        if (w->txtUnit.text() != "9" + std::to_string(n++)) state.SkipWithError("not saved");
+    }
+}
+BENCHMARK(BM_EditMemberPerson)->Unit(benchmark::kMillisecond);
+
 // One member into a group (add:1) or out of it (add:0), the other way
 // untimed: the person is of the group's company and not yet a member.
 void BM_AddOrRemoveMember(benchmark::State& state) {
