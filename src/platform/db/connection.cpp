@@ -193,6 +193,16 @@ std::vector<ColumnInfo> Connection::columns(const std::string& table) {
     return result;
 }
 
+std::int64_t Connection::dataVersion() {
+    auto st = prepare("SELECT data_version FROM pragma_data_version()");
+    try {
+        st->executeStep();
+        return st->getColumn(0).getInt64();
+    } catch (const SQLite::Exception& e) {
+        raise(e);
+    }
+}
+
 bool Connection::beginRead() {
     if (reading_ || depth_ > 0 || !sqlite3_get_autocommit(db_.getHandle())) return false;
     execute("BEGIN");  // deferred: the read lock is taken by the first read

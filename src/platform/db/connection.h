@@ -61,6 +61,9 @@ public:
     std::vector<ColumnInfo> columns(const std::string& table);
 
     int transactionDepth() const { return depth_; }
+    // The engine's data version: changes when another connection (of any
+    // program) has committed since this one last looked.
+    std::int64_t dataVersion();
     // A read transaction around many reads (see Database::Snapshot); false
     // when a transaction is already open, so nothing was begun.
     bool beginRead();

@@ -129,15 +129,7 @@ std::vector<std::string> Database::tableNames() const {
     return names;
 }
 
-std::int64_t Database::dataVersion() const {
-    auto st = connection().prepare("SELECT data_version FROM pragma_data_version()");
-    try {
-        st->executeStep();
-        return st->getColumn(0).getInt64();
-    } catch (const SQLite::Exception& e) {
-        detail::raise(e);
-    }
-}
+std::int64_t Database::dataVersion() const { return connection().dataVersion(); }
 
 std::uint64_t Database::writeCount() noexcept { return detail::writeGeneration(); }
 

@@ -16,9 +16,10 @@ using detail::quoteIdentifier;
 // Rows read in one statement: enough to make walking a set cheap, few enough
 // that showing one row costs little.
 constexpr std::size_t kReadAhead = 128;
-// How long rows read ahead stand for the file when nothing in this process
-// wrote to it: another program's change is seen after this at the latest.
-constexpr auto kReadTrust = std::chrono::milliseconds(500);
+// How long rows read ahead stand for the file without asking whether another
+// program committed: another program's change is seen after this at the
+// latest. Asking costs a statement, so not at every field.
+constexpr auto kReadTrust = std::chrono::milliseconds(50);
 
 std::uint64_t nextSetId() {
     static std::atomic<std::uint64_t> counter{0};
@@ -71,6 +72,7 @@ Recordset::ReadRow Recordset::rowOf(SQLite::Statement& rows) const {
 void Recordset::takeRows(SQLite::Statement& rows) {
     const std::uint64_t generation = detail::writeGeneration();
     readAt_ = std::chrono::steady_clock::now();
+    readVersion_ = connection().dataVersion();
     try {
         while (rows.executeStep()) {
             if (entries_.size() < kReadAhead) read_.push_back(rowOf(rows));
@@ -164,11 +166,18 @@ void Recordset::movePrevious() {
 
 const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
     const auto now = std::chrono::steady_clock::now();
-    if (index >= readFirst_ && index < readFirst_ + read_.size() && readGeneration_ == detail::writeGeneration() &&
-        now - readAt_ < kReadTrust)
-        return read_[index - readFirst_];
+    if (index >= readFirst_ && index < readFirst_ + read_.size() && readGeneration_ == detail::writeGeneration()) {
+        if (now - readAt_ < kReadTrust) return read_[index - readFirst_];
+        // A while has passed: the rows still hold unless another program
+        // committed meanwhile.
+        if (connection().dataVersion() == readVersion_) {
+            readAt_ = now;
+            return read_[index - readFirst_];
+        }
+    }
 
     read_.clear();
+    const std::int64_t version = connection().dataVersion();
     const std::size_t count = std::min(kReadAhead, entries_.size() - index);
     const std::uint64_t generation = detail::writeGeneration();
     // Rows that lie close together (a whole table, as mostly) are read as one
@@ -214,6 +223,7 @@ const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
     readFirst_ = index;
     readGeneration_ = generation;
     readAt_ = now;
+    readVersion_ = version;
     return read_.front();
 }
 

@@ -7,8 +7,9 @@
 //
 // Reading is done a stretch of rows at a time, every field at once, and what
 // was read serves the fields asked for until anything in this process writes
-// to a database (writeGeneration) or, for another program's writes, for half
-// a second at most.
+// to a database (writeGeneration) or another program commits to the file
+// (the engine's data version, asked at most every few hundredths of a
+// second while the rows serve).
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -134,7 +135,8 @@ private:
     mutable std::vector<ReadRow> read_;  // entries_[readFirst_, readFirst_ + read_.size())
     mutable std::size_t readFirst_ = 0;
     mutable std::uint64_t readGeneration_ = 0;
-    mutable std::chrono::steady_clock::time_point readAt_;
+    mutable std::chrono::steady_clock::time_point readAt_;  // when read_ was last known to hold
+    mutable std::int64_t readVersion_ = 0;                   // the data version before read_ was read
 };
 
 }  // namespace tv::db

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 #include "db_fixture.h"
 
@@ -391,6 +395,32 @@ TEST_F(RecordsetTest, RowsReadAheadFollowEveryLaterWrite) {
     names.push_back("Late");
     names.erase(names.begin() + 8);
     EXPECT_EQ(column("Big", "Name"), names);  // across every stretch, in set order
+}
+
+// Another program's commit is seen by rows already read once a moment has
+// passed (the set then asks the engine whether the file changed); rows whose
+// file nobody changed keep serving.
+TEST_F(RecordsetTest, RowsReadAheadFollowAnotherProgramsCommit) {
+    auto rs = db->openRecordset("Persons");
+    EXPECT_EQ(rs->field("Pin"), "Ann-Pin");
+    // Another program: a connection of the engine's own, unknown to this
+    // program's database service.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto run = [&](const char* sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+    };
+    run("UPDATE Persons SET Pin = 'changed' WHERE rowid = 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_EQ(rs->field("Pin"), "changed");
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_EQ(rs->field("Pin"), "changed");  // nothing changed since: still served
+    run("DELETE FROM Persons WHERE rowid = 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_EQ(failureOf([&] { rs->field("Pin"); }), kRecordDeleted);
+    sqlite3_close(other);
 }
 
 // A set of scattered rows (every seventh) reads them by their keys.
