@@ -8,11 +8,7 @@
 
 namespace tv::setup {
 
-PersonNames::Stamp PersonNames::stamp(const std::shared_ptr<db::Database>& database) {
-    return {database, database->dataVersion(), db::Database::writeCount()};
-}
-
-void PersonNames::take(std::vector<std::string> stored, Stamp since) {
+void PersonNames::take(std::vector<std::string> stored, FileStamp since) {
     // Stored order first, then a stable sort: the order adding each name in
     // turn to a sorted list gives.
     std::vector<std::uint32_t> order = forms::sortedOrder(stored);
@@ -31,19 +27,12 @@ void PersonNames::take(std::vector<std::string> stored, Stamp since) {
     stamp_ = std::move(since);
 }
 
-bool PersonNames::current(const std::shared_ptr<db::Database>& database) const {
-    try {
-        return stamp_ && database && stamp_->database.lock() == database &&
-               stamp_->writes == db::Database::writeCount() && database->dataVersion() == stamp_->dataVersion;
-    } catch (const std::exception&) {
-        return false;  // a closed or failing file: read afresh, which tells the failure
-    }
-}
+bool PersonNames::current(const std::shared_ptr<db::Database>& database) const { return stamp_.current(database); }
 
 void PersonNames::readUnlessCurrent(const std::shared_ptr<db::Database>& database) {
     if (current(database)) return;
-    stamp_.reset();
-    Stamp since = stamp(database);
+    stamp_.drop();
+    FileStamp since = FileStamp::of(database);
     std::vector<std::string> stored;
     database->forEachRow("Persons", {"Name"},
                          [&](db::Database::RowView row) { stored.emplace_back(row[0].value_or(std::string_view())); });
@@ -144,49 +133,33 @@ void PersonNames::erase(std::size_t i) {
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-void PersonNames::confirm(const std::shared_ptr<db::Database>& database, bool wasCurrent) {
-    try {
-        if (wasCurrent && stamp_ && database && stamp_->database.lock() == database &&
-            database->dataVersion() == stamp_->dataVersion) {
-            stamp_->writes = db::Database::writeCount();
-            return;
-        }
-    } catch (const std::exception&) {
-    }
-    stamp_.reset();
-}
 
 void PersonNames::added(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
     if (wasCurrent) insert(name, nextKey_++);  // a new row is stored after every other
-    confirm(database, wasCurrent);
+    stamp_.confirm(database, wasCurrent);
 }
 
 void PersonNames::renamed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& before,
                           const std::string& after) {
     const std::size_t i = wasCurrent ? exactly(before) : std::string::npos;
     if (i == std::string::npos) {
-        stamp_.reset();
+        stamp_.drop();
         return;
     }
     const std::uint32_t key = keys_[i];
     erase(i);
     insert(after, key);
-    confirm(database, wasCurrent);
+    stamp_.confirm(database, wasCurrent);
 }
 
 void PersonNames::removed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
     const std::size_t i = wasCurrent ? exactly(name) : std::string::npos;
     if (i == std::string::npos) {
-        stamp_.reset();
+        stamp_.drop();
         return;
     }
     erase(i);
-    confirm(database, wasCurrent);
+    stamp_.confirm(database, wasCurrent);
 }
-
-PersonNames::Unchanged::Unchanged(PersonNames& names, const std::shared_ptr<db::Database>& database)
-    : names_(names), database_(database), wasCurrent_(names.current(database)) {}
-
-PersonNames::Unchanged::~Unchanged() { names_.confirm(database_, wasCurrent_); }
 
 }  // namespace tv::setup

@@ -16,22 +16,15 @@
 #include <vector>
 
 #include "platform/db/database.h"
+#include "setup/file_stamp.h"
 
 namespace tv::setup {
 
 class PersonNames {
 public:
-    // What the file was at one moment, as far as these names care.
-    struct Stamp {
-        std::weak_ptr<db::Database> database;
-        std::int64_t dataVersion = 0;
-        std::uint64_t writes = 0;
-    };
-    static Stamp stamp(const std::shared_ptr<db::Database>& database);
-
     // Takes the names of a read of every person, in stored order, begun
     // after `since` was taken.
-    void take(std::vector<std::string> stored, Stamp since);
+    void take(std::vector<std::string> stored, FileStamp since);
 
     // Whether the names stand for the file now (false when it cannot be asked).
     bool current(const std::shared_ptr<db::Database>& database) const;
@@ -64,23 +57,13 @@ public:
 
     // Writes of this program that leave Persons alone (group tables) keep the
     // names current: made while one of these lives.
-    class Unchanged {
+    class Unchanged : public FileStamp::Kept {
     public:
-        Unchanged(PersonNames& names, const std::shared_ptr<db::Database>& database);
-        ~Unchanged();
-        Unchanged(const Unchanged&) = delete;
-        Unchanged& operator=(const Unchanged&) = delete;
-
-    private:
-        PersonNames& names_;
-        std::shared_ptr<db::Database> database_;
-        bool wasCurrent_;
+        Unchanged(PersonNames& names, const std::shared_ptr<db::Database>& database)
+            : FileStamp::Kept(names.stamp_, database) {}
     };
 
 private:
-    // After this program's own write: current again if nothing else changed
-    // the file meanwhile, otherwise dropped.
-    void confirm(const std::shared_ptr<db::Database>& database, bool wasCurrent);
     void readUnlessCurrent(const std::shared_ptr<db::Database>& database);
     std::string_view at(std::size_t i) const;
     std::size_t exactly(const std::string& name) const;  // index of the one entry, or npos
@@ -94,7 +77,7 @@ private:
     std::vector<std::uint32_t> ends_;
     std::vector<std::uint32_t> keys_;
     std::uint32_t nextKey_ = 0;
-    std::optional<Stamp> stamp_;
+    FileStamp stamp_;
 };
 
 }  // namespace tv::setup

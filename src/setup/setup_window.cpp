@@ -422,7 +422,7 @@ void SetupWindow::LoadSetup() {
             shared_.grsWork->close();
         }
 
-        auto since = PersonNames::stamp(shared_.gdbMain);
+        auto since = FileStamp::of(shared_.gdbMain);
         {
             // Every person's name in one read: a walk through a record set
             // of many persons is what the operator would wait for.
