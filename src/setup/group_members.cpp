@@ -65,9 +65,11 @@ std::vector<std::string> groupsOfOtherCompany(db::Database& database, const Stor
     return groups;
 }
 
-void updatePerson(db::Database& database, const StoredPerson& before, bool nameShared, const StoredPerson& after,
-                  const std::optional<std::string>& modem) {
-    forEachRow(database, before, nameShared, [&](const std::string&, db::Recordset& row) {
+std::vector<std::string> updatePerson(db::Database& database, const StoredPerson& before, bool nameShared,
+                                      const StoredPerson& after, const std::optional<std::string>& modem) {
+    std::vector<std::string> rewritten;
+    forEachRow(database, before, nameShared, [&](const std::string& table, db::Recordset& row) {
+        if (rewritten.empty() || rewritten.back() != table) rewritten.push_back(table);
         row.edit();
         try {
             row.setField("GroupPerson", after.name);
@@ -79,21 +81,27 @@ void updatePerson(db::Database& database, const StoredPerson& before, bool nameS
             throw;
         }
     });
+    return rewritten;
 }
 
-void removePerson(db::Database& database, const StoredPerson& person, bool nameShared) {
+std::vector<std::string> removePerson(db::Database& database, const StoredPerson& person, bool nameShared) {
     // One transaction: the person leaves every group or, on a failure, none,
     // and the file is written once instead of once per group.
+    std::vector<std::string> left;
     database.beginTrans();
     try {
         if (!nameShared) {
             for (const auto& table : database.tableNames())
-                if (data::isGroupTable(table)) database.deleteWhere(table, "GroupPerson", person.name);
+                if (data::isGroupTable(table) && database.deleteWhere(table, "GroupPerson", person.name) > 0)
+                    left.push_back(table);
         } else {
-            forEachRow(database, person, nameShared,
-                       [](const std::string&, db::Recordset& row) { row.deleteCurrent(); });
+            forEachRow(database, person, nameShared, [&](const std::string& table, db::Recordset& row) {
+                row.deleteCurrent();
+                if (left.empty() || left.back() != table) left.push_back(table);
+            });
         }
         database.commitTrans();
+        return left;
     } catch (const std::exception&) {
         try {
             database.rollback();

@@ -36,11 +36,12 @@ std::vector<std::string> groupsOfOtherCompany(db::Database& database, const Stor
 // `modem` nullopt keeps the rows' modem numbers (the company is unknown).
 // `nameShared`: another stored person has the same name, so only the rows
 // with the person's pin are theirs.
-void updatePerson(db::Database& database, const StoredPerson& before, bool nameShared, const StoredPerson& after,
-                  const std::optional<std::string>& modem);
+// Returns the groups that held the person.
+std::vector<std::string> updatePerson(db::Database& database, const StoredPerson& before, bool nameShared,
+                                      const StoredPerson& after, const std::optional<std::string>& modem);
 
-// Deletes the person's rows from every group.
-void removePerson(db::Database& database, const StoredPerson& person, bool nameShared);
+// Deletes the person's rows from every group; the groups that had any.
+std::vector<std::string> removePerson(db::Database& database, const StoredPerson& person, bool nameShared);
 
 // Gives every member of `company` in every group the company's new modem number.
 void updateCompanyModem(db::Database& database, const std::string& company, const std::string& modem);

@@ -1,6 +1,7 @@
 // The group view tab: the tree of every group, its members and their pager
 // and modem numbers, rebuilt whole from the group tables; the group combo of
 // the groups tab; and taking a deleted person out of every group.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,46 +44,103 @@ void SetupWindow::RefreshGroupView() {
     fillGroupTree(false);
 }
 
+// One group's member items (name, then pin and modem number under it) from
+// its table. At the window's load a member without a name stops the load
+// (the old toolkit put no Null into the tree).
+void SetupWindow::readGroupMembers(const std::string& table, bool loading, std::vector<forms::Outline::Item>& items,
+                                   int& lastMember) {
+    using Item = forms::Outline::Item;
+    database().forEachRow(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"}, [&](db::Database::RowView row) {
+        if (loading && !row[0]) throw Failure(94, "Invalid use of Null");
+        lastMember = static_cast<int>(items.size());
+        items.push_back(Item{std::string(row[0].value_or("")), 2, forms::Outline::ClosedFolder, false});
+        items.push_back(Item{prefixed(texts::PinPrefix, row[1]), 3, forms::Outline::Leaf, false});
+        items.push_back(Item{prefixed(texts::ModemPrefix, row[2]), 3, forms::Outline::Leaf, false});
+    });
+}
+
 // Every group, then under it each member with their pin and modem number,
 // built aside and handed over whole: the same items, in the same order, as
 // adding each in turn. A read that fails leaves what was read before it, as
 // building in place would. At the window's load each group also goes into
-// the group combo, a member without a name stops the load (the old toolkit
-// put no Null into the tree) and the last member stays the current item;
-// a rebuild leaves no item current.
+// the group combo and the last member stays the current item; a rebuild
+// leaves no item current.
 void SetupWindow::fillGroupTree(bool loading) {
     db::Database& database = this->database();
     using Item = forms::Outline::Item;
     std::vector<Item> items;
     items.reserve(static_cast<std::size_t>(Outline1.itemCount()));
+    std::vector<std::string> groups;
     int lastMember = -1;
+    treeStamp_.drop();
     try {
-        // Hundreds of tables: one state of the file, one read lock.
-        const db::Database::Snapshot together(database);
-        for (const auto& table : database.tableNames()) {
-            if (!data::isGroupTable(table)) continue;
-            if (loading) Combo5.addItem(table);
-            items.push_back(Item{table, 1, forms::Outline::ClosedFolder, false});
-            // Person, pin and modem number of every member, in one read.
-            database.forEachRow(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"},
-                                [&](db::Database::RowView row) {
-                                    if (loading && !row[0]) throw Failure(94, "Invalid use of Null");
-                                    lastMember = static_cast<int>(items.size());
-                                    items.push_back(Item{std::string(row[0].value_or("")), 2,
-                                                         forms::Outline::ClosedFolder, false});
-                                    items.push_back(Item{prefixed(texts::PinPrefix, row[1]), 3,
-                                                         forms::Outline::Leaf, false});
-                                    items.push_back(Item{prefixed(texts::ModemPrefix, row[2]), 3,
-                                                         forms::Outline::Leaf, false});
-                                });
+        FileStamp since = FileStamp::of(shared().gdbMain);
+        {
+            // Hundreds of tables: one state of the file, one read lock.
+            const db::Database::Snapshot together(database);
+            for (const auto& table : database.tableNames()) {
+                if (!data::isGroupTable(table)) continue;
+                if (loading) Combo5.addItem(table);
+                groups.push_back(table);
+                items.push_back(Item{table, 1, forms::Outline::ClosedFolder, false});
+                // Person, pin and modem number of every member, in one read.
+                readGroupMembers(table, loading, items, lastMember);
+            }
         }
+        treeStamp_ = std::move(since);
     } catch (const std::exception&) {
         Outline1.setItems(std::move(items));
         if (loading && lastMember >= 0) Outline1.setListIndex(lastMember);
         throw;
     }
+    treeGroups_ = std::move(groups);
+    treeItems_ = items.size();
     Outline1.setItems(std::move(items));
     if (loading && lastMember >= 0) Outline1.setListIndex(lastMember);
+}
+
+// After this window's own writes to the `changed` group tables alone: the
+// tree a rebuild would give (every item closed, no item current), with only
+// those groups read again. Rebuilt in full when the tree may not stand for
+// the file otherwise (another write, another program's commit, groups come
+// or gone).
+void SetupWindow::refreshGroups(const std::vector<std::string>& changed) {
+    const auto& shown = Outline1.items();
+    if (!treeStamp_.current(shared().gdbMain) || shown.size() != treeItems_) return RefreshGroupView();
+    db::Database& database = this->database();
+    std::vector<std::string> groups;
+    for (auto& table : database.tableNames())
+        if (data::isGroupTable(table)) groups.push_back(std::move(table));
+    if (groups != treeGroups_) return RefreshGroupView();
+
+    using Item = forms::Outline::Item;
+    std::vector<Item> items;
+    items.reserve(shown.size() + 3);
+    try {
+        int lastMember = -1;
+        std::size_t at = 0;
+        for (const auto& group : groups) {
+            std::size_t end = at + 1;
+            while (end < shown.size() && shown[end].level > 1) ++end;
+            if (at >= shown.size() || shown[at].level != 1 || shown[at].text != group) return RefreshGroupView();
+            items.push_back(Item{group, 1, forms::Outline::ClosedFolder, false});
+            if (std::find(changed.begin(), changed.end(), group) != changed.end()) {
+                readGroupMembers(group, false, items, lastMember);
+            } else {
+                // As a rebuild reads them: closed, with the pictures they are made with.
+                for (std::size_t i = at + 1; i < end; ++i)
+                    items.push_back(Item{shown[i].text, shown[i].level,
+                                         shown[i].level > 2 ? forms::Outline::Leaf : forms::Outline::ClosedFolder,
+                                         false});
+            }
+            at = end;
+        }
+    } catch (const std::exception&) {
+        return RefreshGroupView();  // which shows the failure as a rebuild would
+    }
+    RedrawOff quiet(Outline1);
+    treeItems_ = items.size();
+    Outline1.setItems(std::move(items));
 }
 
 void SetupWindow::FillGroupCombo() {
@@ -96,12 +154,14 @@ void SetupWindow::FillGroupCombo() {
 
 void SetupWindow::RemovePersonFromGroups() {
     db::Database& database = this->database();
+    std::vector<std::string> changed;
     {
         const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-        group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
-                                    deletedPersonPin_.has_value());
+        const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);
+        changed = group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
+                                              deletedPersonPin_.has_value());
     }
-    RefreshGroupView();
+    refreshGroups(changed);
 }
 
 void SetupWindow::SetOpenFolderPicture(int index) {

@@ -262,6 +262,7 @@ void SetupWindow::AddMember() {
         if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
 
         const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+        const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         // An empty group takes a person of any company; after that the first
         // member's modem number is the group's.
@@ -284,7 +285,7 @@ void SetupWindow::AddMember() {
     List2.addItem(entry);
     List1.removeItem(selected);
     try {
-        RefreshGroupView();
+        refreshGroups({*table});
     } catch (const std::exception&) {
     }
 }
@@ -299,11 +300,12 @@ void SetupWindow::RemoveMember() {
         // The row goes first, so a failure leaves the lists as the table is.
         {
             const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
             database().deleteWhere(*table, "GroupPerson", entry);
         }
         List1.addItem(entry);
         List2.removeItem(selected);
-        RefreshGroupView();
+        refreshGroups({*table});
     } catch (const std::exception&) {
         // Ends quietly, as the tab's other commands do.
     }

@@ -239,6 +239,9 @@ void SetupWindow::SavePerson() {
         // Whether the names kept in memory stand for the file before the
         // write: then they follow it instead of being read again.
         const bool namesKnown = personNames().current(shared().gdbMain);
+        // The group tree follows by reading again the groups written here.
+        std::vector<std::string> rewritten;
+        std::optional<FileStamp::Kept> treeKept(std::in_place, treeStamp_, shared().gdbMain);
         database.beginTrans();
         inTransaction = true;
         if (adding) rs.addNew();
@@ -247,9 +250,10 @@ void SetupWindow::SavePerson() {
         // The person's rows in every group follow the change in the same
         // transaction, so a group never pages an old name or pin.
         if (before)
-            group_members::updatePerson(database, *before, nameShared, {name, txtUnit.text()}, modem);
+            rewritten = group_members::updatePerson(database, *before, nameShared, {name, txtUnit.text()}, modem);
         database.commitTrans();
         inTransaction = false;
+        treeKept.reset();
         if (before) personNames().renamed(shared().gdbMain, namesKnown, before->name, name);
         else personNames().added(shared().gdbMain, namesKnown, name);
 
@@ -271,7 +275,7 @@ void SetupWindow::SavePerson() {
             refillGroupLists(*this);
             rs.setBookmark(edited);
             try {
-                RefreshGroupView();  // the tree shows the person as now stored
+                refreshGroups(rewritten);  // the tree shows the person as now stored
             } catch (const std::exception&) {
             }
         }
@@ -321,7 +325,10 @@ void SetupWindow::DeletePerson() {
     bool cleanUpStarted = false;
     try {
         const bool namesKnown = storedName && personNames().current(shared().gdbMain);
-        rs->deleteCurrent();
+        {
+            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // a Persons row: no group changes
+            rs->deleteCurrent();
+        }
         deleted = true;
         personNames().removed(shared().gdbMain, namesKnown, storedName.value_or(""));
         rs->movePrevious();

@@ -194,6 +194,9 @@ private:
     void fillModemTab();
     // The tree from the group tables, handed over whole (see group_view.cpp).
     void fillGroupTree(bool loading);
+    void readGroupMembers(const std::string& table, bool loading, std::vector<forms::Outline::Item>& items,
+                          int& lastMember);
+    void refreshGroups(const std::vector<std::string>& changed);
 
     bool modemTabFilled_ = false;
     // modem.cfg was there at the load but could not be read.
@@ -204,6 +207,11 @@ private:
     std::optional<std::string> deletedPersonPin_;
 
     PersonNames personNames_;
+    // The tree as last built from the group tables: what the file was then,
+    // its groups in order and its number of items.
+    FileStamp treeStamp_;
+    std::vector<std::string> treeGroups_;
+    std::size_t treeItems_ = 0;
 
     data::SharedState& shared_;
     SetupState& state_;

@@ -2,6 +2,7 @@
 // the group combo, and taking a deleted person out of every group.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,89 @@ TEST_F(GroupsFixture, APersonLeavesEveryGroupOrNone) {
     EXPECT_EQ(rowsOf("GROUPA").size(), 1u);
     EXPECT_EQ(rowsOf("GROUPC").size(), 1u);
     EXPECT_EQ(db().transactionDepth(), 0);
+}
+
+// After adding or removing a member, editing or deleting a person, the tree
+// reads only the groups those wrote; what it shows must be what a rebuild shows
+// (every item closed again, no item current), also when another connection
+// changed another group meanwhile.
+TEST_F(GroupsFixture, TheTreeAfterEachChangeIsTheTreeARebuildGives) {
+    addGroup("GROUPA", {{"Ana", "1001", "5551234"}, {"Carla", "1003", "5551234"}});
+    addGroup("GROUPB", {{"Bruno", "1002", "5551234"}, {"Ana", "1001", "5551234"}});
+    addGroup("GROUPD", {{"Dario", "1004", "5559876"}});
+    auto& w = windowOn(3);
+    rt.setResponder([](const forms::MessageBoxSpec& s) {
+        return s.buttons == forms::BoxButtons::YesNo ? forms::Answer::Yes : forms::Answer::Ok;
+    });
+    const auto rebuilt = [&] {
+        const Items shown = w.Outline1.items();
+        const int current = w.Outline1.listIndex();
+        w.RefreshGroupView();
+        EXPECT_EQ(current, -1);
+        return shown == w.Outline1.items();
+    };
+    // Every group and member opened on the view's tab: open folder pictures
+    // everywhere. The groups tab is shown again for the step.
+    const auto openEverything = [&] {
+        w.SSTab1.setCurrentTab(4);
+        for (int i = 0; i < w.Outline1.itemCount(); ++i) w.Outline1.expand(i);
+        ASSERT_EQ(w.Outline1.pictureType(1), kOpen);
+        w.SSTab1.setCurrentTab(3);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"a member added",
+         [&] {
+             chooseGroup(w, "GROUPA");
+             select(w.List1, "Bruno");
+             w.AddMember();
+         }},
+        {"a member removed",
+         [&] {
+             chooseGroup(w, "GROUPB");
+             select(w.List2, "Ana");
+             w.RemoveMember();
+         }},
+        {"another connection's change to another group",
+         [&] {
+             auto other = db::Database::open(shared.gdbMain->path());
+             other->deleteAll("GROUPD");
+             chooseGroup(w, "GROUPA");
+             select(w.List2, "Bruno");
+             w.RemoveMember();
+         }},
+        {"a member's pin edited",
+         [&] {
+             shared.grsPersons->moveFirst();
+             w.PreviousPerson();
+             w.NextPerson();
+             ASSERT_EQ(w.txtName.text(), "Bruno");
+             w.EditPerson();
+             w.txtUnit.setText("2002");
+             w.SavePerson();
+         }},
+        {"a person deleted from every group",
+         [&] {
+             shared.grsPersons->moveFirst();
+             w.PreviousPerson();  // Ana, the first stored
+             ASSERT_EQ(w.txtName.text(), "Ana");
+             w.DeletePerson();
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        openEverything();
+        step();
+        EXPECT_TRUE(rebuilt());
+    }
+    EXPECT_EQ(w.Outline1.items(), (Items{{"GROUPA", 1, kClosed, false},
+                                         {"Carla", 2, kClosed, false},
+                                         {"PIN #:1003", 3, kLeaf, false},
+                                         {"Modem #:5551234", 3, kLeaf, false},
+                                         {"GROUPB", 1, kClosed, false},
+                                         {"Bruno", 2, kClosed, false},
+                                         {"PIN #:2002", 3, kLeaf, false},
+                                         {"Modem #:5551234", 3, kLeaf, false},
+                                         {"GROUPD", 1, kClosed, false}}));
 }
 
 }  // namespace
