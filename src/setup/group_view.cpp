@@ -101,9 +101,9 @@ void SetupWindow::fillGroupTree(bool loading) {
 
 // After this window's own writes to the `changed` group tables alone: the
 // tree a rebuild would give (every item closed, no item current), with only
-// those groups read again. Rebuilt in full when the tree may not stand for
-// the file otherwise (another write, another program's commit, groups come
-// or gone).
+// those groups read again and only the groups that differ from that replaced.
+// Rebuilt in full when the tree may not stand for the file otherwise
+// (another write, another program's commit, groups come or gone).
 void SetupWindow::refreshGroups(const std::vector<std::string>& changed) {
     const auto& shown = Outline1.items();
     if (!treeStamp_.current(shared().gdbMain) || shown.size() != treeItems_) return RefreshGroupView();
@@ -114,33 +114,50 @@ void SetupWindow::refreshGroups(const std::vector<std::string>& changed) {
     if (groups != treeGroups_) return RefreshGroupView();
 
     using Item = forms::Outline::Item;
-    std::vector<Item> items;
-    items.reserve(shown.size() + 3);
+    // As a rebuild makes an item: closed, with its kind's picture.
+    const auto asBuilt = [](const Item& item) {
+        return Item{item.text, item.level, item.level > 2 ? forms::Outline::Leaf : forms::Outline::ClosedFolder, false};
+    };
+    struct Splice {
+        std::size_t first, count;
+        std::vector<Item> items;
+    };
+    std::vector<Splice> splices;
     try {
         int lastMember = -1;
         std::size_t at = 0;
         for (const auto& group : groups) {
+            if (at >= shown.size() || shown[at].level != 1 || shown[at].text != group) return RefreshGroupView();
             std::size_t end = at + 1;
             while (end < shown.size() && shown[end].level > 1) ++end;
-            if (at >= shown.size() || shown[at].level != 1 || shown[at].text != group) return RefreshGroupView();
-            items.push_back(Item{group, 1, forms::Outline::ClosedFolder, false});
-            if (std::find(changed.begin(), changed.end(), group) != changed.end()) {
-                readGroupMembers(group, false, items, lastMember);
-            } else {
-                // As a rebuild reads them: closed, with the pictures they are made with.
-                for (std::size_t i = at + 1; i < end; ++i)
-                    items.push_back(Item{shown[i].text, shown[i].level,
-                                         shown[i].level > 2 ? forms::Outline::Leaf : forms::Outline::ClosedFolder,
-                                         false});
+            const bool reread = std::find(changed.begin(), changed.end(), group) != changed.end();
+            const bool opened = std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(at),
+                                            shown.begin() + static_cast<std::ptrdiff_t>(end),
+                                            [&](const Item& item) { return !(item == asBuilt(item)); });
+            if (reread || opened) {
+                Splice splice{at, end - at, {asBuilt(shown[at])}};
+                if (reread) readGroupMembers(group, false, splice.items, lastMember);
+                else
+                    for (std::size_t i = at + 1; i < end; ++i) splice.items.push_back(asBuilt(shown[i]));
+                splices.push_back(std::move(splice));
             }
             at = end;
         }
+        if (at != shown.size()) return RefreshGroupView();
     } catch (const std::exception&) {
         return RefreshGroupView();  // which shows the failure as a rebuild would
     }
+    if (splices.empty()) {
+        Outline1.setListIndex(-1);
+        return;
+    }
     RedrawOff quiet(Outline1);
-    treeItems_ = items.size();
-    Outline1.setItems(std::move(items));
+    // From the last, so the places of the earlier ones stay.
+    for (auto s = splices.rbegin(); s != splices.rend(); ++s) {
+        treeItems_ = treeItems_ - s->count + s->items.size();
+        Outline1.spliceItems(static_cast<int>(s->first), static_cast<int>(s->count), std::move(s->items));
+    }
+    Outline1.setListIndex(-1);
 }
 
 void SetupWindow::FillGroupCombo() {

@@ -639,6 +639,27 @@ void Outline::setItems(std::vector<Item> items) {
     changed(Property::ListIndex);
 }
 
+void Outline::spliceItems(int first, int count, std::vector<Item> items) {
+    if (first < 0 || count < 0 || first > itemCount() || count > itemCount() - first) badIndex();
+    const auto from = static_cast<std::size_t>(first);
+    const auto to = from + static_cast<std::size_t>(count);
+    // The new items after the one before them, and the one after them after
+    // the last of them.
+    int level = from == 0 ? 0 : items_[from - 1].level;
+    for (const Item& item : items) {
+        if (item.level < 1 || item.level > level + 1 || item.pictureType < ClosedFolder || item.pictureType > Leaf)
+            throw Failure(380, "Invalid property value");
+        level = item.level;
+    }
+    if (to < items_.size() && items_[to].level > level + 1) throw Failure(380, "Invalid property value");
+    const auto at = items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(from),
+                                 items_.begin() + static_cast<std::ptrdiff_t>(to));
+    items_.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    listIndex_ = -1;
+    changed(Property::Items);
+    changed(Property::ListIndex);
+}
+
 void Outline::setListIndex(int index) {
     if (index < -1 || index >= itemCount()) badIndex();
     if (listIndex_ == index) return;

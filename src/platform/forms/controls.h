@@ -419,6 +419,9 @@ public:
     // no item is current. Each level is at most one deeper than the item's
     // before it, the first at level 1 (else failure 380, nothing changed).
     void setItems(std::vector<Item> items);
+    // Replaces the `count` items from `first` with `items`, under the same
+    // rule for levels (else failure 380, nothing changed); no item is current.
+    void spliceItems(int first, int count, std::vector<Item> items);
 
     int listIndex() const { return listIndex_; }
     void setListIndex(int index);

@@ -250,6 +250,30 @@ TEST_F(Controls, AnOutlineSetWholeEqualsOneBuiltItemByItem) {
     EXPECT_EQ(whole.itemCount(), 0);
 }
 
+// A part of the tree replaced: the rest stays, no item is current, and a
+// replacement that would break the levels there is refused whole.
+TEST_F(Controls, AnOutlineReplacesAPartOfItsItems) {
+    auto& tree = form.add<Outline>("tree", Rect{});
+    const Outline::Item a{"GROUPA", 1, Outline::ClosedFolder, false};
+    const Outline::Item ann{"Ann", 2, Outline::ClosedFolder, false};
+    const Outline::Item pin{"PIN #:1", 3, Outline::Leaf, false};
+    const Outline::Item b{"GROUPB", 1, Outline::ClosedFolder, false};
+    const Outline::Item bob{"Bob", 2, Outline::ClosedFolder, false};
+    tree.setItems({a, ann, pin, b});
+    tree.setListIndex(1);
+    tree.spliceItems(1, 2, {bob});  // Ann and her pin out, Bob in
+    EXPECT_EQ(tree.items(), (std::vector<Outline::Item>{a, bob, b}));
+    EXPECT_EQ(tree.listIndex(), -1);
+    tree.spliceItems(3, 0, {bob, pin});  // at the end
+    EXPECT_EQ(tree.items(), (std::vector<Outline::Item>{a, bob, b, bob, pin}));
+
+    const auto kept = tree.items();
+    EXPECT_THROW(tree.spliceItems(0, 1, {pin}), tv::Failure);  // a leaf first
+    EXPECT_THROW(tree.spliceItems(3, 1, {}), tv::Failure);     // a pin left under a group
+    EXPECT_THROW(tree.spliceItems(4, 2, {}), tv::Failure);     // past the end
+    EXPECT_EQ(tree.items(), kept);
+}
+
 TEST_F(Controls, ShowingFollowsContainersAndTheCurrentTabPage) {
     auto& tabs = form.add<TabControl>("SSTab1", Rect{0, 0, 6000, 5000});
     tabs.addTab("Modem");
