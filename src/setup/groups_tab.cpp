@@ -202,6 +202,7 @@ void SetupWindow::AddAllMembers() {
         db::Database& database = this->database();
         std::optional<PersonNames::Unchanged> namesKept;
         namesKept.emplace(personNames(), shared().gdbMain);
+        std::optional<FileStamp::Kept> treeKept(std::in_place, treeStamp_, shared().gdbMain);  // only this group
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         auto persons = database.openRecordset("Persons", db::Type::Dynaset);
         // A group is paged through one company's terminal: only persons of
@@ -234,11 +235,12 @@ void SetupWindow::AddAllMembers() {
         group->close();
         persons->close();
         namesKept.reset();
+        treeKept.reset();
         // The lists show what the group table now holds, not everybody: a
         // person whose company is unknown, or whose row was refused, is not a
         // member and stays available.
         listGroup(*this, *table);
-        RefreshGroupView();
+        refreshGroups({*table});
         if (leftOut > 0)
             runtime().messageBox({res::pick(texts::LeftOut, language) + data::vbNumber(leftOut) +
                                       res::pick(texts::LeftOutEnd, language),
@@ -320,10 +322,11 @@ void SetupWindow::RemoveAllMembers() {
         // The rows go first, so a failure leaves the lists as the table is.
         {
             const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
             database.deleteAll(*table);
         }
         listEveryPerson(*this);
-        RefreshGroupView();
+        refreshGroups({*table});
     } catch (const std::exception&) {
         // Ends quietly, as the tab's other commands do.
     }

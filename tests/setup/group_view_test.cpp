@@ -142,7 +142,7 @@ TEST_F(GroupsFixture, APersonLeavesEveryGroupOrNone) {
     EXPECT_EQ(db().transactionDepth(), 0);
 }
 
-// After adding or removing a member, editing or deleting a person, the tree
+// After adding or removing members, editing or deleting a person, the tree
 // reads only the groups those wrote; what it shows must be what a rebuild shows
 // (every item closed again, no item current), also when another connection
 // changed another group meanwhile.
@@ -207,6 +207,16 @@ TEST_F(GroupsFixture, TheTreeAfterEachChangeIsTheTreeARebuildGives) {
              ASSERT_EQ(w.txtName.text(), "Ana");
              w.DeletePerson();
          }},
+        {"every member removed",
+         [&] {
+             chooseGroup(w, "GROUPB");
+             w.RemoveAllMembers();
+         }},
+        {"everybody of the company added",
+         [&] {
+             chooseGroup(w, "GROUPD");
+             w.AddAllMembers();
+         }},
     };
     for (const auto& [what, step] : steps) {
         SCOPED_TRACE(what);
@@ -219,10 +229,13 @@ TEST_F(GroupsFixture, TheTreeAfterEachChangeIsTheTreeARebuildGives) {
                                          {"PIN #:1003", 3, kLeaf, false},
                                          {"Modem #:5551234", 3, kLeaf, false},
                                          {"GROUPB", 1, kClosed, false},
+                                         {"GROUPD", 1, kClosed, false},
                                          {"Bruno", 2, kClosed, false},
                                          {"PIN #:2002", 3, kLeaf, false},
                                          {"Modem #:5551234", 3, kLeaf, false},
-                                         {"GROUPD", 1, kClosed, false}}));
+                                         {"Carla", 2, kClosed, false},
+                                         {"PIN #:1003", 3, kLeaf, false},
+                                         {"Modem #:5551234", 3, kLeaf, false}}));
 }
 
 }  // namespace
