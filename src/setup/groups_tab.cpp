@@ -134,8 +134,12 @@ void SetupWindow::CreateGroup() {
                                       std::string(res::kProductTitle), forms::BoxIcon::Information,
                                       forms::BoxButtons::Ok, 0});
             } else {
-                const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-                data::createGroupTable(database, table);
+                {
+                    // Closed before the box: another window's write while it
+                    // is up would count as this one's.
+                    const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+                    data::createGroupTable(database, table);
+                }
                 setMousePointer(forms::MousePointer::Default);
                 runtime().messageBox({prefix + table + res::pick(texts::Created, language),
                                       std::string(res::kProductTitle), forms::BoxIcon::Information,
@@ -258,11 +262,14 @@ void SetupWindow::AddMember() {
     const int selected = List1.listIndex();
     if (selected < 0) return;
     const std::string entry = List1.item(selected);
+    bool otherCompany = false;
     try {
         db::Database& database = this->database();
         auto person = listedPerson(database, entry);
         if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
 
+        // No box while these live: another window's write meanwhile would
+        // count as this one's.
         const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
         const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
         auto group = database.openRecordset(*table, db::Type::Dynaset);
@@ -274,15 +281,17 @@ void SetupWindow::AddMember() {
             groupModem = fieldText(*group, "GroupModemNumber");
         }
         const auto modem = companyModemNumber(database, person->field("Company"));
-        if (modem && groupModem && *modem != *groupModem) {
-            runtime().messageBox({res::pick(texts::SameCompanyRule, language), std::string(res::kProductTitleV),
-                                  forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
-            return;
-        }
-        if (!storeMember(database, *group, fieldText(*person, "Name"), fieldText(*person, "Pin"), modem))
+        otherCompany = modem && groupModem && *modem != *groupModem;
+        if (!otherCompany &&
+            !storeMember(database, *group, fieldText(*person, "Name"), fieldText(*person, "Pin"), modem))
             return;  // the company is unknown: nothing stored, so the person stays available
     } catch (const std::exception&) {
         return;  // rolled back; the lists and the view stay as they were
+    }
+    if (otherCompany) {
+        runtime().messageBox({res::pick(texts::SameCompanyRule, language), std::string(res::kProductTitleV),
+                              forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+        return;
     }
     List2.addItem(entry);
     List1.removeItem(selected);

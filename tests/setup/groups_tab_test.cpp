@@ -189,6 +189,30 @@ TEST_F(GroupsFixture, GroupAndPersonNamesWithQuotesBracketsApostrophesAndSemicol
 
 // ---- adding members --------------------------------------------------------------
 
+// While a box of the groups tab is up, the program goes on (a call's timers
+// run): a person stored meanwhile by anybody must show in the person list
+// afterwards, not be hidden by names kept from before the box.
+TEST_F(GroupsFixture, APersonStoredWhileABoxIsUpShowsInTheListAfterwards) {
+    addGroup("GROUPMetro", {{"Dario", "1004", "5559876"}});
+    auto& w = windowOn(3);
+    int stored = 0;
+    rt.setResponder([&](const forms::MessageBoxSpec&) {
+        addPerson("Walk In " + std::to_string(++stored), "9", "Skytel");
+        return forms::Answer::Ok;
+    });
+    // The group is created (its box), and Ana refused by the group of
+    // another company (its box).
+    w.txtGroupName.typeText("Fresh");
+    w.SSCommand6.click();
+    chooseGroup(w, "GROUPMetro");
+    select(w.List1, "Ana");
+    w.AddMember();
+    ASSERT_EQ(stored, 2);
+    chooseGroup(w, "GROUPFresh");
+    for (const char* name : {"Walk In 1", "Walk In 2"})
+        EXPECT_EQ(std::count(w.List1.items().begin(), w.List1.items().end(), name), 1) << name;
+}
+
 TEST_F(GroupsFixture, AddMemberKeepsAGroupToTheFirstMembersModemNumber) {
     struct Case {
         const char* label;
