@@ -626,18 +626,7 @@ int Outline::addChild(const std::string& text, int pictureType) {
     return end;
 }
 
-void Outline::setItems(std::vector<Item> items) {
-    int level = 0;
-    for (const Item& item : items) {
-        if (item.level < 1 || item.level > level + 1 || item.pictureType < ClosedFolder || item.pictureType > Leaf)
-            throw Failure(380, "Invalid property value");
-        level = item.level;
-    }
-    items_ = std::move(items);
-    listIndex_ = -1;
-    changed(Property::Items);
-    changed(Property::ListIndex);
-}
+void Outline::setItems(std::vector<Item> items) { spliceItems(0, itemCount(), std::move(items)); }
 
 void Outline::spliceItems(int first, int count, std::vector<Item> items) {
     if (first < 0 || count < 0 || first > itemCount() || count > itemCount() - first) badIndex();
