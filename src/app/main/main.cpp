@@ -1,6 +1,7 @@
 // The tessivar executable: the Qt runtime, the display check, and the main
 // window with the services and windows it opens.
 #include <QApplication>
+#include <exception>
 #include <memory>
 
 #include "app/display_check.h"
@@ -34,8 +35,15 @@ int main(int argc, char** argv) {
     tv::qt::QtRuntime runtime;
     runtime.setPictureProvider(tv::res::paintPicture);
 
-    // A second copy in this folder would empty the running copy's queue.
-    const auto instance = tv::data::InstanceLock::acquire(tv::data::programFolder());
+    // A second copy in this folder would empty the running copy's queue, so
+    // a copy that cannot lock the folder does not run either.
+    std::unique_ptr<tv::data::InstanceLock> instance;
+    try {
+        instance = tv::data::InstanceLock::acquire(tv::data::programFolder());
+    } catch (const std::exception& e) {
+        runtime.messageBox({e.what(), "Tessivar v1.1", tv::forms::BoxIcon::Critical, tv::forms::BoxButtons::Ok, 0});
+        return 1;
+    }
     if (!instance) {
         runtime.messageBox({"Tessivar is already running from this folder. Use the window that is open, or close it "
                             "before starting Tessivar again.",
