@@ -185,8 +185,26 @@ FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) 
     return prefix;
 }
 
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    const std::string action = "Cannot write " + target.filename().string();
+std::filesystem::path linkTarget(const std::filesystem::path& file) {
+    // As many links as the kernel follows in one path.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path at = file;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::error_code ec;
+        const auto next = std::filesystem::read_symlink(at, ec);
+        if (ec) throwIoFailure("Cannot follow " + file.filename().string(), ec.value());
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    throwIoFailure("Cannot follow " + file.filename().string(), ELOOP);
+}
+
+void replaceFileAtomically(const std::filesystem::path& link, std::string_view bytes, ReplacedMode mode) {
+    const std::string action = "Cannot write " + link.filename().string();
+    // A link stays a link: its target gets the new content, so whatever the
+    // link was made for keeps seeing the file.
+    const auto target = linkTarget(link);
     removeLeftTemporaries(target);
     const auto temporary = temporaryNameFor(target);
 
@@ -200,8 +218,10 @@ void replaceFileAtomically(const std::filesystem::path& target, std::string_view
     };
 
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
-        fail(errno);
+    if (::stat(target.c_str(), &old) == 0) {
+        mode_t bits = old.st_mode & 07777;
+        if (mode == ReplacedMode::WritableByOwner) bits |= S_IRUSR | S_IWUSR;
+        if (::fchmod(fd.get(), bits) != 0) fail(errno);
     }
     if (const int err = writeAll(fd.get(), bytes)) fail(err);
     if (::fsync(fd.get()) != 0) fail(errno);

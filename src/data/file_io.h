@@ -39,12 +39,22 @@ struct FilePrefix {
 };
 FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit);
 
+// What a replaced file's permissions become: the old file's, or those with
+// reading and writing by its (new) owner added, for a file that this user
+// must be able to write again afterwards.
+enum class ReplacedMode { Kept, WritableByOwner };
+
 // Replaces `target` by a file holding exactly `bytes`: written to a temporary
 // file in the same folder, flushed to disk and renamed over the target, so a
 // failure or a crash leaves either the old file or the new one, never a torn
-// one. The temporary file is removed on failure. A replaced file keeps its
-// permissions.
-void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// one. The temporary file is removed on failure. A symbolic link is followed
+// to its final target, which is replaced; the link stays.
+void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           ReplacedMode mode = ReplacedMode::Kept);
+
+// The file a path ends at once every symbolic link in its last part has been
+// followed (the path itself when it is no link, or names nothing).
+std::filesystem::path linkTarget(const std::filesystem::path& file);
 
 // Appends `bytes` to `file` (created when missing) with one write, so a line
 // lands whole at the end even if another writer appends too.

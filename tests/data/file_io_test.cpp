@@ -157,3 +157,61 @@ TEST(ReplaceFileAtomically, TemporariesOfAnInterruptedWriteAreCleanedUp) {
 
 }  // namespace
 }  // namespace tv::data
+
+namespace tv::data {
+namespace {
+
+// A settings file that is a symbolic link (to a shared copy, say) stays a
+// link: the new content lands in the file it points to, through a chain of
+// links, relative or absolute.
+TEST(ReplaceFileAtomically, WritesThroughALinkAndKeepsTheLink) {
+    struct Case {
+        const char* name;
+        bool relative;
+        bool chain;
+    };
+    for (const Case& c : {Case{"absolute link", false, false}, Case{"relative link", true, false},
+                          Case{"chain of links", true, true}}) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        std::filesystem::create_directory(dir / "shared");
+        dir.write("shared/modem.txt", "old\r\n");
+        dir.write("shared/lang.txt", "\"SPANISH\"\r\n");
+        for (const char* file : {"modem", "lang"}) {
+            const std::string target = std::string("shared/") + file + ".txt";
+            std::string link = std::string(file) == "modem" ? "modem.cfg" : "lang.dat";
+            if (c.chain) {
+                std::filesystem::create_symlink(target, dir / (std::string(file) + ".step"));
+                std::filesystem::create_symlink(std::string(file) + ".step", dir / link);
+            } else {
+                std::filesystem::create_symlink(c.relative ? std::filesystem::path(target) : dir / target, dir / link);
+            }
+        }
+        ModemConfig config;
+        config.InitString = "ATZ";
+        writeModemConfig(config, dir.path());
+        writeLanguageWord("ENGLISH", dir.path());
+
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "modem.cfg"));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / "lang.dat"));
+        EXPECT_EQ(dir.read("shared/modem.txt"), modemConfigLine(config));
+        EXPECT_EQ(dir.read("shared/lang.txt"), "\"ENGLISH\"\r\n");
+        EXPECT_EQ(readLanguageWord(dir.path()).word, "ENGLISH");
+    }
+}
+
+// Replacing with the owner's write permission added: a read-only file of
+// another user, replaced by this one, can be written by this user after.
+TEST(ReplaceFileAtomically, WritableByOwnerAddsTheOwnersReadAndWrite) {
+    test::TempDir dir;
+    dir.write("logfile.dat", "entries\r\n");
+    ::chmod((dir / "logfile.dat").c_str(), 0444);
+    replaceFileAtomically(dir / "logfile.dat", "header\r\n", ReplacedMode::WritableByOwner);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "logfile.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(dir.read("logfile.dat"), "header\r\n");
+}
+
+}  // namespace
+}  // namespace tv::data
