@@ -16,9 +16,7 @@ std::string field(const std::string& text) { return trimBlanks(data::oneLineFiel
 }  // namespace
 
 void MainWindow::RunCallSchedule() {
-    // A page logged here may show a box, during which the call may end.
     logSentPages();
-    if (!Timer2.enabled()) return;
     const int tick = ++call_.mintTick;
     try {
         if (tick == 3) writeToPort(shared_.gintSendCR ? "\r\r" : "\r");
@@ -37,9 +35,9 @@ void MainWindow::RunCallSchedule() {
                 writeToPort(field(lblPin1.caption()) + "\r");
             } else if (tick == 9) {
                 lblTerminal.setCaption(tr(txt::SendingMessage));
-                const std::string message = field(txtMessage.text());
-                writeToPort(message + "\r");
-                logWhenSent(field(lblPin1.caption()), message);
+                writeToPort(field(txtMessage.text()) + "\r");
+                // The log keeps the message as typed, line breaks included.
+                logWhenSent(trimBlanks(lblPin1.caption()), trimBlanks(txtMessage.text()));
             } else if (tick >= 14 && !pending) {
                 endSinglePage();
             } else if (tick == 14) {
@@ -80,6 +78,12 @@ void MainWindow::RunCallSchedule() {
 
 void MainWindow::queueStep(int tick) {
     auto& queue = shared_.grsQueue;
+    // Rows are only removed at the hang-up: a queue with pages pending that
+    // holds none was emptied under the call, by someone else.
+    if (queue && queue->isOpen() && queue->recordCount() == 0) {
+        queueRowsGone();
+        return;
+    }
     if (!queue || !queue->isOpen() || queue->eof()) {
         call_.gstrQueuePending = "False";
         writeToPort("\r");
@@ -92,14 +96,14 @@ void MainWindow::queueStep(int tick) {
     }
     if (call_.gstrNextItem == "MSG") {
         lblTerminal.setCaption(tr(txt::SendingMessage));
-        const std::string pin = data::oneLineField(queue->field("QPin").value_or(""));
-        const std::string message = data::oneLineField(queue->field("QMessage").value_or(""));
-        writeToPort(message + "\r");
+        const std::string pin = queue->field("QPin").value_or("");
+        const std::string message = queue->field("QMessage").value_or("");
+        writeToPort(data::oneLineField(message) + "\r");
         call_.gintQueueCount -= 1;
         call_.gintLastSendTick = tick;
         call_.gstrNextItem = "PIN";
         queue->moveNext();
-        // Last: logging may show a box, and the call may end while it is open.
+        // The log keeps the page as stored.
         logWhenSent(pin, message);
     } else if (call_.gstrNextItem == "PIN") {
         lblTerminal.setCaption(tr(txt::SendingPin));
@@ -113,10 +117,23 @@ void MainWindow::endSinglePage() {
     lblTerminal.setCaption(tr(txt::Disconnecting));
     writeToPort("\r");
     Timer2.setEnabled(false);
+    // The result stands before the hang-up, whose box may tell of a log line
+    // that could not be written; the hang-up does not touch it.
+    SSPanel1.setCaption(tr(call_.gstrAcknowledged == "Y" ? txt::EndSuccessful : txt::EndPlain));
     HangUp();
     SSCommand6.setEnabled(true);
     txtMessage.setEnabled(true);
-    SSPanel1.setCaption(tr(call_.gstrAcknowledged == "Y" ? txt::EndSuccessful : txt::EndPlain));
+}
+
+void MainWindow::queueRowsGone() {
+    const int unsent = call_.gintQueueCount;
+    Timer2.setEnabled(false);
+    SSPanel1.setCaption(tr(txt::QueueNotSent));
+    lblTerminal.setCaption(tr(txt::Disconnecting));
+    // Nothing is left to keep: the hang-up settles the queue's state.
+    HangUp();
+    SSCommand7.setEnabled(true);
+    errorBox(res::fill(tr(txt::QueueGoneText), {std::to_string(unsent)}));
 }
 
 void MainWindow::abortNoIdRequest() {

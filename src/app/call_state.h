@@ -27,6 +27,9 @@ struct CallState {
     // The line or the port failed under the call: its pages were not all
     // sent, so the hang-up keeps the queue for the next call.
     bool gintCallFailed = false;
+    // The call ended before CONNECT (no answer in time, NO CARRIER while
+    // dialling): nothing went out, so the hang-up keeps the queue.
+    bool gintNoAnswer = false;
     // A Cancel picture was pressed: the hang-up writes no closing words.
     bool gintUserCancel = false;
     // "Y" once the terminal acknowledged, else "N".
@@ -48,6 +51,9 @@ struct CallState {
     // Pages written to the port whose bytes have not all left yet (unit,
     // message): each is logged once the port has nothing pending.
     std::vector<std::pair<std::string, std::string>> unloggedPages;
+    // Why log lines of pages that went out could not be written: told once
+    // the line is down, never from a box that would hold a running call.
+    std::vector<std::string> logFailures;
     // Output still pending right after the last write: a line that has not
     // moved since then is held (flow control), a slow one is still moving.
     std::size_t pendingAfterWrite = 0;

@@ -217,6 +217,14 @@ private:
     void logWhenSent(const std::string& unit, const std::string& message);
     // Logs the pages waiting for their bytes to leave, when they have.
     void logSentPages();
+    // The program ends: the pages whose bytes left are logged first.
+    void logPagesBeforeEnd();
+    // One box for the log lines that could not be written, if any.
+    void tellLogFailures();
+    // Every end of a call before CONNECT: the company did not answer.
+    void noAnswer();
+    // The queue's rows were gone when the call came to send them.
+    void queueRowsGone();
     // Ends a running call that failed under it: the queue is kept.
     void failCall();
     // Send's check that the settings give a port and a dial command; shows
@@ -247,6 +255,8 @@ private:
     WindowOpeners openers_;
     InterfaceServices* services_ = nullptr;
     bool settingsAfterCall_ = false;
+    // A termination signal is ending the program: no box may wait for OK.
+    bool ending_ = false;
 };
 
 }  // namespace tv::app

@@ -1,5 +1,6 @@
 // Send, dial, hang-up, modem initialisation and the dial time-out.
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "app/main_window.h"
@@ -109,7 +110,12 @@ void MainWindow::SendPage() {
         else
             lblTerminal.setCaption(tr(txt::Dialing) + trimBlanks(lblCompanyName.caption()));
 
-        MSComm1.output(shared_.gstrDialCommand + shared_.gstrDialPrefix() + lblModemNumber.caption() + "\r");
+        const std::string dial = shared_.gstrDialCommand + shared_.gstrDialPrefix() + lblModemNumber.caption();
+        if (data::lineLength(dial) > data::kCommandLineLimit)
+            throw Failure(serial::kOutputBufferFull,
+                          res::fill(tr(res::modem_limits::DialLineTooLong),
+                                    {std::to_string(data::lineLength(dial)), std::to_string(data::kCommandLineLimit)}));
+        MSComm1.output(dial + "\r");
         call_.pendingAfterWrite = MSComm1.pendingOutput();
 
         call_.gstrNextItem.clear();
@@ -146,7 +152,8 @@ void MainWindow::HangUp() {
         if (!call_.gintUserCancel) Label3.setCaption(tr(txt::Disconnected));
     }
 
-    if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed) {
+    if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed &&
+        !call_.gintNoAnswer) {
         attempt([&] { database().deleteAll("Queue"); });
         call_.gstrQueuePending = "False";
         call_.gintQueueCount = 0;
@@ -172,6 +179,7 @@ void MainWindow::HangUp() {
     call_.gintNoIDRequest = false;
     call_.gintLineBusy = false;
     call_.gintCallFailed = false;
+    call_.gintNoAnswer = false;
     call_.gintUserCancel = false;
 
     if (settingsAfterCall_ && !MSComm1.portOpen()) {
@@ -179,10 +187,13 @@ void MainWindow::HangUp() {
         attempt([&] { TakeModemConfigIntoUse(); });
     }
 
-    // Boxes last: the call state is settled before any box lets timers run.
+    // Boxes last, with the line down: the call state is settled before any
+    // box lets timers run.
     auto pages = std::exchange(call_.unloggedPages, {});
     if (closedClean)
         for (const auto& [unit, message] : pages) appendLog(unit, message);
+    if (ending_) return;  // a signal ends the program: nobody to answer a box
+    tellLogFailures();
     if (!lost.empty()) errorBox(lost);
 }
 
@@ -194,23 +205,39 @@ void MainWindow::InitializeModem() {
             box(txt::AlreadyInitialized, txt::AlreadyInitializedTitle, forms::BoxIcon::Information);
             return;
         }
+        // A modem.cfg written by hand may hold more than the Modem tab lets
+        // by: said as it is, not as a port that is not there.
+        const std::size_t length = data::lineLength(shared_.gstrInitString);
+        if (length > data::kInitStringLimit) {
+            setMousePointer(forms::MousePointer::Default);
+            errorBox(res::fill(tr(res::modem_limits::InitStringTooLong),
+                               {std::to_string(length), std::to_string(data::kInitStringLimit)}));
+            return;
+        }
         MSComm1.setPortOpen(true);
         MSComm1.output(shared_.gstrInitString + "\r");
         setMousePointer(forms::MousePointer::Default);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         setMousePointer(forms::MousePointer::Default);
-        runtime().messageBox(
-            {tr(txt::PortNotAvailable), "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+        // The port says why (missing, in use by whom, a lock file to remove):
+        // under the sentence, as Send's box gives it.
+        std::string text = tr(txt::PortNotAvailable);
+        if (const std::string cause = e.what(); !cause.empty()) text += "\n\n" + cause;
+        errorBox(text);
     }
 }
 
 void MainWindow::CountDialTimeout() {
     call_.gintSecondsWaited += 1;
-    if (call_.gintSecondsWaited >= data::numericValue(shared_.gvarTimeOut())) {
-        lblTerminal.setCaption(tr(txt::DidNotAnswer));
-        tmrBefore.setEnabled(false);
-        HangUp();
-    }
+    if (call_.gintSecondsWaited >= data::numericValue(shared_.gvarTimeOut())) noAnswer();
+}
+
+void MainWindow::noAnswer() {
+    // Nothing went out before CONNECT: the queue waits for the next call.
+    lblTerminal.setCaption(tr(txt::DidNotAnswer));
+    tmrBefore.setEnabled(false);
+    call_.gintNoAnswer = true;
+    HangUp();
 }
 
 void MainWindow::ToggleSendCR() {
@@ -263,6 +290,13 @@ bool MainWindow::dialSettingsUsable() {
         errorBox(tr(txt::NoDialModeText));
         return false;
     }
+    // A modem.cfg written by hand may hold more than the Modem tab lets by.
+    const std::size_t prefix = data::lineLength(shared_.gstrDialPrefix());
+    if (prefix > data::kDialPrefixLimit) {
+        errorBox(res::fill(tr(res::modem_limits::DialPrefixTooLong),
+                           {std::to_string(prefix), std::to_string(data::kDialPrefixLimit)}));
+        return false;
+    }
     return true;
 }
 
@@ -272,8 +306,30 @@ void MainWindow::appendLog(const std::string& unit, const std::string& message) 
         data::appendLogEntry({now.year, now.month, now.day, now.hour, now.minute, now.second}, unit, message,
                              data::programFolder());
     } catch (const std::exception& e) {
-        // The page went out; the operator must know that its log line did not.
-        errorBox(e.what());
+        // The page went out; the operator must know that its log line did
+        // not, but not from a box that would hold the running call.
+        call_.logFailures.emplace_back(e.what());
+    }
+}
+
+void MainWindow::tellLogFailures() {
+    const auto failures = std::exchange(call_.logFailures, {});
+    if (failures.empty()) return;
+    errorBox(failures.size() == 1 ? failures.front()
+                                  : res::fill(tr(txt::NotLoggedText), {failures.front(), std::to_string(failures.size())}));
+}
+
+void MainWindow::logPagesBeforeEnd() {
+    if (!call_.unloggedPages.empty() && MSComm1.portOpen()) {
+        // The platform closes the port as the program ends; closed here, it
+        // gives the bytes on their way their time to leave and tells whether
+        // they did.
+        try {
+            MSComm1.setPortOpen(false);
+            for (const auto& [unit, message] : std::exchange(call_.unloggedPages, {})) appendLog(unit, message);
+        } catch (const std::exception&) {
+            // Bytes that never left: those pages were not sent.
+        }
     }
 }
 

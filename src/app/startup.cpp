@@ -20,12 +20,14 @@ InterfaceServices& MainWindow::services() { return services_ ? *services_ : gPla
 db::Database& MainWindow::database() { return shared_.database(); }
 
 void MainWindow::EndOnSignal() {
+    ending_ = true;
     if (callInProgress()) {
         Timer2.setEnabled(false);
         call_.gintCallFailed = true;  // not all sent: the pages stay queued
         call_.gintUserCancel = true;
         HangUp();
     }
+    logPagesBeforeEnd();
     try {
         MSComm1.setPortOpen(false);
     } catch (const std::exception&) {
@@ -76,6 +78,16 @@ void MainWindow::StartMainWindow() {
     step([&] { shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb"); });
     if (shared_.gdbMain) {
         step([&] { data::ensureSchema(*shared_.gdbMain); });
+        // Pages that a run which ended unexpectedly left queued were never
+        // sent: the operator hears of them before they go.
+        step([&] {
+            long left = 0;
+            shared_.gdbMain->forEachRow("Queue", {"QPin"}, [&left](db::Database::RowView) { ++left; });
+            if (left > 0)
+                runtime().messageBox({res::fill(tr(res::call::UnsentQueueText), {std::to_string(left)}),
+                                      std::string(res::kProductTitleV), forms::BoxIcon::Exclamation,
+                                      forms::BoxButtons::Ok, 0});
+        });
         step([&] { shared_.gdbMain->deleteAll("Queue"); });
         // Every person's name, in the order a record set walks them, read in
         // one statement: with many persons a walk through a record set is
@@ -118,6 +130,9 @@ void MainWindow::ConfirmQuit(bool& cancel) {
                                                        forms::BoxIcon::Question, forms::BoxButtons::YesNo, 0});
     if (answer == forms::Answer::Yes) {
         services().AnimateFormClose(*this, 500);
+        // Every page that went out is in the log before the program ends.
+        logPagesBeforeEnd();
+        tellLogFailures();
         // Ends at once: no unload runs, a running call is not hung up.
         runtime().quit();
     }

@@ -105,6 +105,11 @@ void MainWindow::authenticAcknowledgement() {
 }
 
 void MainWindow::carrierLost() {
+    // Before CONNECT the company never answered: the same end as the time-out.
+    if (tmrBefore.enabled() && !Timer2.enabled()) {
+        noAnswer();
+        return;
+    }
     failCall();
     lblTerminal.setCaption(tr(txt::CarrierLost));
     errorBox(tr(txt::CarrierLostText));

@@ -65,6 +65,21 @@ std::string modemConfigLine(const ModemConfig& config);
 // Replaces modem.cfg by the line above; on failure the old file stays whole.
 void writeModemConfig(const ModemConfig& config, const std::filesystem::path& folder = programFolder());
 
+// What a modem takes on one command line: Hayes modems keep at most a few
+// hundred characters of a line; a longer one is lost, and the serial port
+// would refuse one beyond its own buffer with a misleading reason.
+inline constexpr std::size_t kCommandLineLimit = 255;
+// The longest modem number the companies tab takes.
+inline constexpr std::size_t kModemNumberLimit = 25;
+// The init string is a command line of its own; the dial prefix shares its
+// line with "ATDT" and the company's modem number.
+inline constexpr std::size_t kInitStringLimit = kCommandLineLimit;
+inline constexpr std::size_t kDialPrefixLimit = kCommandLineLimit - 4 - kModemNumberLimit;
+
+// Characters of a text as the line carries them: one per character, however
+// many bytes its UTF-8 form takes.
+std::size_t lineLength(std::string_view text);
+
 // How much of a settings file is read at most; real files hold one short line.
 inline constexpr std::size_t kSettingsReadLimit = 1 << 20;
 

@@ -17,6 +17,8 @@ std::string oneLineField(std::string_view text) {
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             out += ' ';
+        } else if (c == '\t') {
+            out += ' ';
         } else if (c >= 0x20 && c != 0x7F) {
             out += static_cast<char>(c);
         }

@@ -11,8 +11,9 @@ namespace tv::data {
 std::string trimBlanks(std::string_view text);
 
 // A text as one field of the paging terminal's dialogue: every line break
-// (CR LF, CR or LF) becomes one blank and every other control character is
-// left out, since the terminal takes each CR as the end of a field.
+// (CR LF, CR or LF) and every tab becomes one blank and every other control
+// character is left out, since the terminal takes each CR as the end of a
+// field.
 std::string oneLineField(std::string_view text);
 
 // A number as it is joined into a status or count text: decimal, with one

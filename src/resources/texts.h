@@ -2,6 +2,7 @@
 // The one table of the program's English/Spanish text pairs. A text is chosen
 // by the language word at the moment it is shown: English when the word is
 // "ENGLISH", Spanish for any other word.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ struct Bilingual {
 
 inline std::string pick(const Bilingual& t, std::string_view languageWord) {
     return std::string(languageWord == "ENGLISH" ? t.en : t.es);
+}
+
+// A text with its places {0}, {1} ... filled, in that order.
+inline std::string fill(std::string text, std::initializer_list<std::string_view> values) {
+    std::size_t index = 0;
+    for (std::string_view value : values) {
+        const std::string place = "{" + std::to_string(index++) + "}";
+        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size()))
+            text.replace(at, place.size(), value);
+    }
+    return text;
 }
 
 // Texts that read the same in both languages.
@@ -119,6 +131,25 @@ inline constexpr Bilingual LineLostText{
     "The serial port stopped working and has been closed. Queued pages are kept.",
     "El puerto de comunicaciones dejó de funcionar y fue cerrado. Los mensajes en cola se conservan."};
 
+// The queue's rows were gone when the call came to send them.
+inline constexpr Bilingual QueueNotSent{"Queue not sent", "Cola no enviada"};
+inline constexpr Bilingual QueueGoneText{
+    "The queued pages were removed from the database while the call ran, so they were not sent. Pages not "
+    "sent: {0}.",
+    "Los mensajes en cola fueron borrados de la base de datos durante la llamada y no se enviaron. Mensajes no "
+    "enviados: {0}."};
+// Pages that went out but whose log lines could not be written.
+inline constexpr Bilingual NotLoggedText{
+    "{0}\n\nPages sent but missing from the page log: {1}.",
+    "{0}\n\nMensajes enviados que no quedaron en la bitácora: {1}."};
+
+// Start-up found pages that an earlier run left in the queue.
+inline constexpr Bilingual UnsentQueueText{
+    "Queued pages of the last run that were not sent: {0}. They have been removed from the queue; send them "
+    "again if they are still needed.",
+    "Mensajes en cola de la última ejecución que no fueron enviados: {0}. Fueron eliminados de la cola; "
+    "envíelos de nuevo si todavía hacen falta."};
+
 // Status lines of the call.
 inline constexpr Bilingual WaitingForResponse{"Waiting for response", "Esperando por respuesta"};
 inline constexpr Bilingual DialingNow{"Dialing now", "Discando ahora"};
@@ -165,6 +196,26 @@ inline constexpr Bilingual StoreEmptyText{"Message box is empty, please type a m
                                           "No hay mensaje escrito, por favor entrelo"};
 inline constexpr Bilingual StoreEmptyTitle{"Warning", "Advertencia"};
 }  // namespace call
+
+// Settings longer than a modem takes on one command line ({0} the length,
+// {1} the limit), from the Modem tab or from a modem.cfg written by hand.
+namespace modem_limits {
+inline constexpr Bilingual InitStringTooLong{
+    "The init string is {0} characters long, and a modem takes at most {1}. Shorten it on the Modem tab of the "
+    "setup window and press Apply.",
+    "La cadena de inicialización tiene {0} caracteres y un modem acepta a lo sumo {1}. Acórtela en la pestaña "
+    "Modem de la configuración y presione Aplicar."};
+inline constexpr Bilingual DialPrefixTooLong{
+    "The dial prefix is {0} characters long, and a modem takes at most {1}. Shorten it on the Modem tab of the "
+    "setup window and press Apply.",
+    "El prefijo de marcado tiene {0} caracteres y un modem acepta a lo sumo {1}. Acórtelo en la pestaña Modem de "
+    "la configuración y presione Aplicar."};
+inline constexpr Bilingual DialLineTooLong{
+    "The dial command for this paging company is {0} characters long, and a modem takes at most {1}. Shorten "
+    "the dial prefix or the company's modem number.",
+    "El comando de marcado para esta compañia tiene {0} caracteres y un modem acepta a lo sumo {1}. Acorte el "
+    "prefijo de marcado o el número de modem de la compañia."};
+}  // namespace modem_limits
 
 namespace commands {
 inline constexpr Bilingual QuitQuestion{"Do you want to quit?", "¿Desea terminar ahora?"};
@@ -258,6 +309,16 @@ inline constexpr Bilingual SameCompanyQuestion{
     "¿Está seguro que todas las personas en su base de datos pertenecen a la misma compañia de mensajes?"};
 inline constexpr Bilingual SameCompanyRule{"All member in the group must belong to the same paging company",
                                            "Todos los miembros de un grupo deben pertenecer a la misma compañia de mensajes"};
+// Add (one member) when the person's row ({0} the name) or the row of the
+// person's paging company ({1}) is not there.
+inline constexpr Bilingual MemberNotFound{
+    "{0} was not found among the persons (it may have been deleted meanwhile), so it was not added to the group.",
+    "{0} no se encontró entre las personas (pudo haber sido borrado), así que no fue añadido al grupo."};
+inline constexpr Bilingual MemberCompanyNotFound{
+    "The paging company \"{1}\" of {0} is not among the paging companies, so {0} was not added to the group. "
+    "Add the company on the Paging Companies tab, or choose another company for {0} on the Users tab.",
+    "La compañia de mensajes \"{1}\" de {0} no está entre las compañias, así que {0} no fue añadido al grupo. "
+    "Añada la compañia en la pestaña Compañias, o escoja otra compañia para {0} en la pestaña Usuarios."};
 // Remove one and remove all differ by one letter in Spanish.
 inline constexpr Bilingual SelectGroupToRemoveOne{"You must select a group before removing members from it",
                                                   "Debe seleccionar un grupo antes de removerles miembros"};

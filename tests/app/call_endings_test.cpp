@@ -195,13 +195,35 @@ TEST_F(CallEndingTest, DialTimeOutGivesUpAtTheConfiguredSecond) {
     EXPECT_FALSE(window->MSComm1.portOpen());
     EXPECT_EQ(window->lblTerminal.caption(), "Paging company did not answer");
     EXPECT_TRUE(rt.boxes().empty());
-    EXPECT_EQ(queueRows(), 0);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
+    // Nothing went out: the queue waits for the next call.
+    EXPECT_EQ(queueRows(), 1);
+    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_EQ(window->call().gstrQueuePending, "True");
     run(1000);
-    // The emptied queue puts the countdown back at the full time-out.
-    EXPECT_EQ(window->Label8.caption(), "Time Out:  5");
+    // A kept queue leaves the countdown where it stopped.
+    EXPECT_EQ(window->Label8.caption(), "Time Out:  0");
     run(300);
     EXPECT_EQ(peer->hangUps(), 1);
+}
+
+// NO CARRIER while dialling is the company not answering too: the same
+// words, no box, and the queue kept.
+TEST_F(CallEndingTest, NoCarrierWhileDiallingIsNoAnswerAndKeepsTheQueue) {
+    PeerScript s = script;
+    s.dial = PeerScript::Dial::Silent;
+    peer->setScript(s);
+    queueBruno();
+    sendToAna();
+    run(2000);
+    ASSERT_TRUE(window->tmrBefore.enabled());
+    peer->inject("\r\nNO CARRIER\r\n");
+    ASSERT_TRUE(runUntil([&] { return idle(); }, 3000));
+    EXPECT_EQ(window->lblTerminal.caption(), "Paging company did not answer");
+    EXPECT_TRUE(rt.boxes().empty());
+    EXPECT_EQ(queueRows(), 1);
+    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_FALSE(window->call().gintNoAnswer);
+    EXPECT_TRUE(windowUsable());
 }
 
 TEST_F(CallEndingTest, CancelWhileIdleEmptiesTheQueue) {

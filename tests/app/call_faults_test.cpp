@@ -128,28 +128,41 @@ TEST_F(CallFaultTest, NoCarrierEndsTheCallAsFailed) {
     EXPECT_EQ(log(), "");
 }
 
-// Line breaks and control characters in the message: one field on the line,
-// one line in the log, and the Chars count tells the same length.
+// Line breaks, a tab and control characters in the message: one field on the
+// line (a tab is a blank there, like a line break), the message as typed in
+// the log, and the Chars count tells the same length.
 TEST_F(CallFaultTest, MessageGoesOutAsOneField) {
     choosePerson("Ana");
     window->txtMessage.setText("Call me\r\nat home\tnow\x01");
     rt.advance(250);
-    EXPECT_EQ(window->Label7.caption(), "Chars:  18");
+    EXPECT_EQ(window->Label7.caption(), "Chars:  19");
     window->SendPage();
     ASSERT_TRUE(runUntil([&] { return idle(); }, 40000));
     const auto lines = peer->onlineLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Call me at homenow"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Call me at home now"), lines.end());
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "at home\tnow\x01"), 0);
     EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
     const std::string entry = log();
-    EXPECT_NE(entry.find("Message: Call me at homenow\r\n"), std::string::npos) << entry;
-    EXPECT_EQ(std::count(entry.begin(), entry.end(), '\n'), 1);
+    EXPECT_NE(entry.find("Message: Call me\r\nat home\tnow\x01\r\n"), std::string::npos) << entry;
+}
+
+// A queued page goes out as one field too, and is logged as stored.
+TEST_F(CallFaultTest, QueuedPageWithATabGoesOutAsOneFieldAndIsLoggedAsStored) {
+    choosePerson("Bruno");
+    typeMessage("col1\tcol2\r\nline 2");
+    window->AddToQueue();
+    ASSERT_EQ(queueRows(), 1);
+    sendToAna();
+    ASSERT_TRUE(runUntil([&] { return idle(); }, 60000));
+    const auto lines = peer->onlineLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "col1 col2 line 2"), lines.end());
+    EXPECT_NE(log().find("Unit: 2345 Message: col1\tcol2\r\nline 2\r\n"), std::string::npos) << log();
 }
 
 TEST(OneLineField, LineBreaksBecomeABlankOtherControlsGo) {
     EXPECT_EQ(data::oneLineField("a\r\nb\rc\nd"), "a b c d");
     EXPECT_EQ(data::oneLineField("a\r\n\r\nb"), "a  b");
-    EXPECT_EQ(data::oneLineField(std::string("x\0y\ty\x1b\x7fz", 8)), "xyyz");
+    EXPECT_EQ(data::oneLineField(std::string("x\0y\ty\x1b\x7fz", 8)), "xy yz");
     EXPECT_EQ(data::oneLineField("Se\xc3\xb1or"), "Se\xc3\xb1or");
 }
 
@@ -218,6 +231,97 @@ TEST_F(CallFaultTest, RefusedQueueEntryCountsRightAfterAHangUpUnderItsBox) {
     EXPECT_FALSE(window->MSComm1.portOpen());
     EXPECT_EQ(queueRows(), 0);
     EXPECT_EQ(window->call().gintQueueCount, 0);
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// A page log that cannot be written does not hold the line: the call runs
+// to its end and hangs up on time, and the operator hears of the missing
+// lines once, after the line is down, however long the box stays up.
+TEST_F(CallFaultTest, AnUnwritableLogNeverHoldsTheLine) {
+    queueBruno();
+    std::filesystem::create_directory(dir / "logfile.dat");
+    struct Seen {
+        bool portOpen;
+        bool callTimer;
+        std::string result;
+    };
+    std::vector<Seen> errors;
+    rt.setResponder([&](const forms::MessageBoxSpec& box) {
+        if (box.title == "Error") {
+            errors.push_back({window->MSComm1.portOpen(), !idle(), window->SSPanel1.caption()});
+            for (int i = 0; i < 450; ++i) run(kStepMs);  // the operator is away for 45 s
+        }
+        return forms::Answer::Ok;
+    });
+    sendToAna();
+    ASSERT_TRUE(runUntil([&] { return idle(); }, 60000));
+    run(2000);
+
+    ASSERT_EQ(errors.size(), 1u) << "told once, for both pages";
+    EXPECT_FALSE(errors[0].portOpen);
+    EXPECT_FALSE(errors[0].callTimer);
+    EXPECT_EQ(errors[0].result, "Queue sent");
+    EXPECT_TRUE(hasBox("Cannot append to logfile.dat"));
+    EXPECT_TRUE(hasBox("Pages sent but missing from the page log: 2."));
+    EXPECT_NE(peer->received().find("Queued for Bruno"), std::string::npos);
+    EXPECT_EQ(peer->hangUps(), 1);
+}
+
+// A page whose bytes left is in the log before the program ends, also when
+// the program ends between its write and the schedule's next look: by Yes to
+// the quit question (true) or by a termination signal (false).
+class ProgramEndTest : public CallFaultTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramEndTest, APageThatLeftIsLoggedBeforeTheProgramEnds) {
+    const bool byQuit = GetParam();
+    useXonXoff();
+    choosePerson("Ana");
+    typeMessage("Last words");
+    window->SendPage();
+    ASSERT_TRUE(runUntil([&] { return window->Timer2.enabled(); }, 10000));
+    runToTick(8);
+    peer->xoff();
+    runToTick(9);
+    ASSERT_GT(window->MSComm1.pendingOutput(), 0u);
+    peer->xon();  // the line takes it now; the schedule has not looked yet
+    rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+    if (byQuit) {
+        bool cancel = false;
+        window->ConfirmQuit(cancel);
+    } else {
+        window->EndOnSignal();
+    }
+    EXPECT_TRUE(rt.quitCalled());
+    EXPECT_NE(log().find("Message: Last words\r\n"), std::string::npos) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ProgramEndTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Quit" : "Signal"; });
+
+// The queue's rows removed under a running call (by another program): the
+// call says so and never reports the queue sent.
+TEST_F(CallFaultTest, QueueRowsGoneUnderTheCallAreAFailureNotQueueSent) {
+    queueBruno();
+    // Another program (a second copy at its start) empties the queue.
+    db::Database::open(dir / "quenlo1.mdb")->deleteAll("Queue");
+    choosePerson("Ana");
+    typeMessage("Hello Ana");
+    window->SendPage();
+    ASSERT_TRUE(runUntil([&] { return idle(); }, 60000));
+    run(1000);
+
+    EXPECT_NE(window->SSPanel1.caption(), "Queue sent");
+    EXPECT_EQ(window->SSPanel1.caption(), "Queue not sent");
+    EXPECT_TRUE(hasBox("Pages not sent: 1."));
+    EXPECT_NE(log().find("Message: Hello Ana"), std::string::npos);  // the single page went
+    EXPECT_EQ(log().find("Queued for Bruno"), std::string::npos);
+    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(window->call().gstrQueuePending, "False");
 }
 
 }  // namespace

@@ -278,8 +278,11 @@ TEST_F(StartupFixture, ADatabaseLockedByAnotherProgramStillListsThePersons) {
     start();
     other->rollback();
 
-    ASSERT_EQ(rt.boxes().size(), 1u);  // emptying the queue failed, and says so
-    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    // The page left in the queue is told of; emptying the queue failed, and
+    // says so.
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_NE(rt.boxes()[0].request.text.find("not sent: 1."), std::string::npos);
+    EXPECT_EQ(rt.boxes()[1].request.title, "Error");
     EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana"}));
     EXPECT_FALSE(shared.grsWork);
 }
@@ -349,6 +352,107 @@ TEST_F(QuitTest, SpanishQuestionKeepsTheProductTitle) {
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.text, "¿Desea terminar ahora?");
     EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1");
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Pages that a run which ended unexpectedly left queued are told of, by
+// number, before start-up empties the queue.
+TEST_F(StartupFixture, PagesLeftQueuedByTheLastRunAreToldOfThenDropped) {
+    {
+        auto d = seedDatabase();
+        addRow(*d, "Queue", {{"QPin", "1"}, {"QMessage", "left over"}});
+        addRow(*d, "Queue", {{"QPin", "2"}, {"QMessage", "left over"}});
+    }
+    start();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text,
+              "Queued pages of the last run that were not sent: 2. They have been removed from the queue; send "
+              "them again if they are still needed.");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Exclamation);
+    EXPECT_EQ(rows(*shared.gdbMain, "Queue"), 0);
+}
+
+// Start-up's modem initialisation names the reason the port cannot be
+// opened, under the sentence that says it is not available.
+TEST_F(StartupFixture, APortThatCannotBeOpenedIsExplained) {
+    struct Case {
+        const char* name;
+        bool deviceMissing;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"device missing", true, "does not exist"},
+        {"in use by another process", false, "is in use by process " + std::to_string(::getppid())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir locks;
+        serial::SerialPort::setLockFolder(locks.path());
+        pty = std::make_unique<PtyPair>();
+        std::filesystem::remove(dir / "com2");
+        std::filesystem::create_symlink(c.deviceMissing ? dir / "gone" : std::filesystem::path(pty->slavePath()),
+                                        dir / "com2");
+        data::writeModemConfig(workingConfig(), dir.path());
+        serial::SerialPort probe(dir.path());
+        if (!c.deviceMissing) {
+            char owner[16];
+            std::snprintf(owner, sizeof owner, "%10ld\n", static_cast<long>(::getppid()));
+            std::ofstream(probe.lockFilePath(), std::ios::binary) << owner;
+        }
+        rt.clearRecords();
+        start();
+        serial::SerialPort::setLockFolder({});
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        const std::string& text = rt.boxes()[0].request.text;
+        EXPECT_EQ(text.rfind("The serial port you selected is not available\n\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_FALSE(window->MSComm1.portOpen());
+        window.reset();
+        shared.gdbMain.reset();
+    }
+}
+
+// A modem.cfg written by hand with an init string or a dial prefix longer
+// than a modem takes: said as that, with the limit, not as a missing port;
+// nothing goes to the modem.
+TEST_F(StartupFixture, SettingsLongerThanAModemTakesAreNamedWithTheirLimit) {
+    useWorkingModem();
+    data::ModemConfig c = workingConfig();
+    c.InitString = std::string(300, 'S');
+    c.DialPrefix = std::string(70000, '9');
+    data::writeModemConfig(c, dir.path());
+    {
+        auto d = seedDatabase();
+        addRow(*d, "Paging", {{"Paging_Co", "Skytel"}, {"Modem_Num", "5551234"}, {"Password", "PW"}});
+        addRow(*d, "Persons", {{"Name", "Ana"}, {"Pin", "1234"}, {"Company", "Skytel"}});
+    }
+    start();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.text,
+              "The init string is 300 characters long, and a modem takes at most 255. Shorten it on the Modem tab "
+              "of the setup window and press Apply.");
+    EXPECT_EQ(pty->readFor(300ms), "");
+
+    rt.clearRecords();
+    window->cboPersons.choose(0);
+    window->txtMessage.setText("Hello");
+    window->SendPage();
+    rt.advance(2000);
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text,
+              "The dial prefix is 70000 characters long, and a modem takes at most 226. Shorten it on the Modem tab "
+              "of the setup window and press Apply.");
+    EXPECT_EQ(pty->readFor(300ms), "");
+    EXPECT_FALSE(window->tmrBefore.enabled());
+    EXPECT_TRUE(window->Image4.enabled());
 }
 
 }  // namespace
