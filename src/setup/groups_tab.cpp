@@ -263,30 +263,44 @@ void SetupWindow::AddMember() {
     if (selected < 0) return;
     const std::string entry = List1.item(selected);
     bool otherCompany = false;
+    // Why nothing was stored, when a row it needs is not there.
+    std::string missing;
     try {
         db::Database& database = this->database();
         auto person = listedPerson(database, entry);
-        if (person->recordCount() == 0) return;  // nobody of that name: not a member, nothing moves
-
-        // No box while these live: another window's write meanwhile would
-        // count as this one's.
-        const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-        const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
-        auto group = database.openRecordset(*table, db::Type::Dynaset);
-        // An empty group takes a person of any company; after that the first
-        // member's modem number is the group's.
-        std::optional<std::string> groupModem;
-        if (group->recordCount() > 0) {
-            group->moveFirst();
-            groupModem = fieldText(*group, "GroupModemNumber");
+        if (person->recordCount() == 0) {
+            // Nobody of that name any more: not a member, nothing moves.
+            missing = res::fill(res::pick(texts::MemberNotFound, language), {entry});
+        } else {
+            // No box while these live: another window's write meanwhile would
+            // count as this one's.
+            const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
+            auto group = database.openRecordset(*table, db::Type::Dynaset);
+            // An empty group takes a person of any company; after that the
+            // first member's modem number is the group's.
+            std::optional<std::string> groupModem;
+            if (group->recordCount() > 0) {
+                group->moveFirst();
+                groupModem = fieldText(*group, "GroupModemNumber");
+            }
+            const auto modem = companyModemNumber(database, person->field("Company"));
+            otherCompany = modem && groupModem && *modem != *groupModem;
+            if (!otherCompany &&
+                !storeMember(database, *group, fieldText(*person, "Name"), fieldText(*person, "Pin"), modem)) {
+                // The company is unknown: nothing stored, so the person stays
+                // available.
+                missing = res::fill(res::pick(texts::MemberCompanyNotFound, language),
+                                    {entry, data::trimBlanks(fieldText(*person, "Company"))});
+            }
         }
-        const auto modem = companyModemNumber(database, person->field("Company"));
-        otherCompany = modem && groupModem && *modem != *groupModem;
-        if (!otherCompany &&
-            !storeMember(database, *group, fieldText(*person, "Name"), fieldText(*person, "Pin"), modem))
-            return;  // the company is unknown: nothing stored, so the person stays available
     } catch (const std::exception&) {
         return;  // rolled back; the lists and the view stay as they were
+    }
+    if (!missing.empty()) {
+        runtime().messageBox({missing, std::string(res::kProductTitleV), forms::BoxIcon::Information,
+                              forms::BoxButtons::Ok, 0});
+        return;
     }
     if (otherCompany) {
         runtime().messageBox({res::pick(texts::SameCompanyRule, language), std::string(res::kProductTitleV),

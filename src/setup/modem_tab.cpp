@@ -30,6 +30,18 @@ void SetupWindow::ApplyModemSettings() {
                                                   forms::BoxButtons::YesNo, 1});
         if (answer != forms::Answer::Yes) return;
     }
+    // What a modem cannot take is refused before anything changes.
+    const auto tooLong = [this](const res::Bilingual& text, std::size_t length, std::size_t limit) {
+        errorBox(res::fill(res::pick(text, shared_.gstrLanguage), {std::to_string(length), std::to_string(limit)}));
+    };
+    if (const std::size_t n = data::lineLength(data::trimBlanks(txtInit.text())); n > data::kInitStringLimit) {
+        tooLong(res::modem_limits::InitStringTooLong, n, data::kInitStringLimit);
+        return;
+    }
+    if (const std::size_t n = data::lineLength(txtPrefix.text()); n > data::kDialPrefixLimit) {
+        tooLong(res::modem_limits::DialPrefixTooLong, n, data::kDialPrefixLimit);
+        return;
+    }
     auto& m = shared_.modem;
     // In a call the open port is left alone (closing it drops the line): the
     // settings are checked on a port that is never opened, saved, and taken

@@ -543,3 +543,47 @@ TEST_F(GroupsFixture, DeleteGroupDropsTheTableAndReopensTheDatabaseLeavingTheBro
 
 }  // namespace
 }  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// Add (one member) that cannot store the person because a row it needs is
+// not there says why in a box; nothing is stored and nothing moves.
+TEST_F(GroupsFixture, AddMemberSaysWhyWhenThePersonOrTheCompanyIsNotThere) {
+    struct Case {
+        const char* name;
+        const char* person;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"company unknown", "Eve",
+         "The paging company \"Ghost\" of Eve is not among the paging companies, so Eve was not added to the "
+         "group. Add the company on the Paging Companies tab, or choose another company for Eve on the Users tab."},
+        {"person gone", "Carla",
+         "Carla was not found among the persons (it may have been deleted meanwhile), so it was not added to the "
+         "group."},
+    };
+    addPerson("Eve", "5005", "Ghost");
+    addGroup("GROUPTeam");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& w = windowOn(3);
+        chooseGroup(w, "GROUPTeam");
+        select(w.List1, c.person);
+        // Another program deletes the person after the list was filled.
+        if (std::string(c.person) == "Carla")
+            db::Database::open(dir / "quenlo1.mdb")->deleteWhere("Persons", "Name", "Carla");
+        const auto listed = w.List1.items();
+        w.AddMember();
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.box);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Tessivar v1.1");
+        EXPECT_TRUE(rowsOf("GROUPTeam").empty());
+        EXPECT_EQ(w.List1.items(), listed);
+        EXPECT_TRUE(w.List2.items().empty());
+        EXPECT_EQ(db().transactionDepth(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tv::test

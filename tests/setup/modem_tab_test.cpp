@@ -324,3 +324,55 @@ TEST_F(ModemTab, AFileTheUserMayNotWriteIsKeptWithAnErrorBox) {
 
 }  // namespace
 }  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// An init string or a dial prefix longer than a modem takes is refused with
+// a box that names the field and its limit; nothing changes: not the items,
+// not the port, not modem.cfg.
+TEST_F(ModemTab, SettingsLongerThanAModemTakesAreRefusedBeforeAnythingChanges) {
+    struct Case {
+        const char* name;
+        std::string init;
+        std::string prefix;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"init string", std::string(256, 'S'), "",
+         "The init string is 256 characters long, and a modem takes at most 255. Shorten it on the Modem tab of "
+         "the setup window and press Apply."},
+        {"dial prefix", "ATZ", std::string(100000, '9'),
+         "The dial prefix is 100000 characters long, and a modem takes at most 226. Shorten it on the Modem tab "
+         "of the setup window and press Apply."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeModemCfg(kDesignLine);
+        auto& w = typeCom4OverAnOpenCom1();
+        rt.clearRecords();
+        const data::ModemConfig before = shared.modem;
+        w.txtInit.setText(c.init);
+        w.txtPrefix.setText(c.prefix);
+        w.ApplyModemSettings();
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+        EXPECT_EQ(rt.boxes()[0].request.text, c.box);
+        EXPECT_EQ(shared.modem, before);
+        EXPECT_EQ(modemCfg(), kDesignLine);
+        EXPECT_TRUE(main->MSComm1.portOpen());
+        EXPECT_EQ(main->MSComm1.commPort(), 1);
+        main->MSComm1.setPortOpen(false);
+    }
+    // At the limits both are taken.
+    auto& w = loadWindow();
+    rt.clearRecords();
+    w.txtInit.setText(std::string(255, 'S'));
+    w.txtPrefix.setText(std::string(226, '9'));
+    w.ApplyModemSettings();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Modem configuration has been saved");
+}
+
+}  // namespace
+}  // namespace tv::test
