@@ -75,8 +75,15 @@ Connection::Connection(const std::filesystem::path& file) try
     sqlite3_create_collation_v2(db_.getHandle(), kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
     // Several connections of this process may use the file at once (a
     // reopening keeps the earlier connection's record sets): readers must not
-    // block the writer.
-    db_.exec("PRAGMA journal_mode=WAL");
+    // block the writer. The switch to the write-ahead log needs the file to
+    // itself; while another program holds it, or it cannot be written, the
+    // file keeps its rollback journal and a later opening switches it.
+    try {
+        db_.exec("PRAGMA journal_mode=WAL");
+    } catch (const SQLite::Exception& e) {
+        const int code = e.getErrorCode() & 0xFF;
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_READONLY) throw;
+    }
 } catch (const SQLite::Exception& e) {
     if (e.getErrorCode() == SQLITE_NOTADB)
         throw Failure(kUnrecognizedFormat, "Unrecognized database format '" + file.string() + "'.");

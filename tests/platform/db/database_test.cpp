@@ -1,5 +1,8 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <chrono>
 
 #include <functional>
 #include <optional>
@@ -344,6 +347,41 @@ TEST_F(DbTest, ReopeningKeepsTheEarlierConnectionsRecordSetsWorking) {
     EXPECT_EQ(browse->field("Name"), "Cy");
     db->deleteAll("Persons");
     EXPECT_EQ(failureOf([&] { browse->field("Name"); }), kRecordDeleted);
+}
+
+}  // namespace
+}  // namespace tv::db::test
+
+namespace tv::db::test {
+namespace {
+
+// A database in the rollback journal's mode that another program holds
+// write-locked opens at once, for reading, and keeps its journal mode; the
+// switch to the write-ahead log waits for an opening that can write.
+TEST(DbOpen, ARollbackDatabaseWriteLockedElsewhereOpensAndKeepsItsJournal) {
+    tv::test::TempDir dir;
+    const auto file = dir / "quenlo1.mdb";
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    other.exec("PRAGMA journal_mode=DELETE");
+    other.exec("CREATE TABLE Persons (Name TEXT); INSERT INTO Persons VALUES ('Ann')");
+    other.exec("BEGIN IMMEDIATE");
+    other.exec("INSERT INTO Persons VALUES ('Bob')");
+
+    std::shared_ptr<Database> db;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_NO_THROW(db = Database::open(file));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500))
+        << "the lock is not waited for";
+    auto rs = db->openRecordset("Persons");
+    EXPECT_EQ(rs->field("Name"), "Ann");
+    rs->close();
+    EXPECT_EQ(other.execAndGet("PRAGMA journal_mode").getString(), "delete");
+
+    other.exec("COMMIT");
+    db->close();
+    db = Database::open(file);  // now it can: the file goes to the write-ahead log
+    SQLite::Database look(file.string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(look.execAndGet("PRAGMA journal_mode").getString(), "wal");
 }
 
 }  // namespace
