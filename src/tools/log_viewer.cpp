@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "data/file_io.h"
+#include "data/file_tail.h"
 #include "data/page_log.h"
 #include "data/program_folder.h"
 #include "platform/failure.h"
@@ -38,6 +40,35 @@ void deleteOtherSpellings(const std::filesystem::path& folder, const std::filesy
         std::error_code ec;
         if (!std::filesystem::remove(file, ec) && ec && ec != std::errc::no_such_file_or_directory)
             data::throwIoFailure("Cannot delete " + file.filename().string(), ec.value());
+    }
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A line that begins a log entry: its date and time (digits, their
+// separators, AM or PM) and then " Unit: ". The further lines of a message
+// that spans several do not, as a rule.
+bool beginsEntry(std::string_view line) {
+    constexpr std::size_t kLongestStamp = 40;
+    const std::size_t unit = line.substr(0, kLongestStamp + 7).find(" Unit: ");
+    if (unit == std::string_view::npos || line.empty() || !isDigit(line[0])) return false;
+    for (const char c : line.substr(0, unit))
+        if (!isDigit(c) && std::string_view("/:.- APMapm").find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+// The end of a log begins where it was cut, which may be inside an entry
+// whose message spans lines: it is shown from the first entry that begins in
+// it, or whole when none does.
+void dropPartOfAnEntry(std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        if (beginsEntry(std::string_view(text).substr(at, end == std::string::npos ? end : end - at))) {
+            text.erase(0, at);
+            return;
+        }
+        if (end == std::string::npos) return;
+        at = end + 1;
     }
 }
 
@@ -83,11 +114,16 @@ void LogWindow::showLogFile() {
     const auto file = data::findLogFile();
     if (!file) return;
     try {
-        data::FilePrefix content = data::readFilePrefix(*file, kShowLimit);
-        Text1.setText(content.bytes);
-        if (content.truncated)
-            errorBox(file->filename().string() + " is too large to show whole: its first " +
-                     std::to_string(kShowLimit >> 20) + " MB are shown.");
+        bool truncated = false;
+        {
+            data::FileTail content = data::readFileTail(*file, kShowLimit);
+            truncated = content.truncated;
+            if (truncated) dropPartOfAnEntry(content.bytes);
+            Text1.setText(content.bytes);
+        }
+        if (truncated)
+            errorBox(file->filename().string() + " is too large to show whole: only its newest entries, its last " +
+                     std::to_string(kShowLimit >> 20) + " MB, are shown. Older entries are not shown.");
     } catch (const std::exception& e) {
         errorBox(e.what());
     }

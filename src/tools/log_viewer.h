@@ -1,7 +1,8 @@
 #pragma once
-// The log viewer Form3: the whole page log logfile.dat as text, as it stood
-// when the viewer loaded or was last cleared, and Clear, which starts the
-// log afresh with its header. Modeless; LogViewer keeps the one window.
+// The log viewer Form3: the page log logfile.dat as text (of a very large
+// log its newest entries), as it stood when the viewer loaded or was last
+// cleared, and Clear, which starts the log afresh with its header.
+// Modeless; LogViewer keeps the one window.
 #include <cstddef>
 #include <memory>
 
@@ -27,10 +28,12 @@ public:
     forms::Command3D& SSCommand1;  // "&Ok"
     forms::Command3D& SSCommand2;  // "&Clear"
 
-    // A log larger than this is shown up to it, with a box saying so; far
-    // beyond any log the program writes, it keeps a runaway file from being
-    // pulled into memory whole.
-    static constexpr std::size_t kShowLimit = std::size_t{256} << 20;
+    // Of a log larger than this only the newest entries, its end up to this
+    // size, are shown, with a box saying that older entries are not. The log
+    // only ever grows; read whole, a log of years would take the window (its
+    // text, the widget's copy of it and the widget's line layout) far beyond
+    // the memory a viewer may take, and seconds before it shows.
+    static constexpr std::size_t kShowLimit = std::size_t{8} << 20;
 
 private:
     // Fills Text1 with the log file's content, when there is a log file.

@@ -225,6 +225,56 @@ TEST_F(LogViewerTest, AFifoOrAFolderUnderTheLogsNameIsAnErrorAndStaysAsItWas) {
     }
 }
 
+// A log larger than the viewer shows: its newest entries, from the first
+// entry that begins in the part that fits (the cut falls inside an entry of
+// several lines), and a box that says older entries are not shown. A log
+// that just fits is shown whole, without a box.
+TEST_F(LogViewerTest, ALogTooLargeToShowWholeShowsItsNewestEntriesAndSaysOlderOnesAreNot) {
+    const std::size_t limit = tools::LogWindow::kShowLimit;
+    // Compared whole, shown by their first lines only: they are megabytes.
+    auto same = [](const std::string& shown, const std::string& expected) {
+        if (shown == expected) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << shown.size() << " bytes shown, beginning \"" << shown.substr(0, 120)
+                                             << "\"; " << expected.size() << " expected, beginning \""
+                                             << expected.substr(0, 120) << "\"";
+    };
+    const std::string older = entry(1, "older page") + entry(2, "older page");
+    const std::string spanning = entry(7, "first line\r\nsecond line\r\nthird line");
+    // The newest entries fill the part that fits but for the end of the
+    // spanning entry, from inside its second line.
+    const std::size_t newestSize = limit - (spanning.size() - (spanning.find("second") + 3));
+    std::string newest;
+    for (int i = 0; newest.size() + 200 < newestSize; ++i) newest += entry(i % 60, "newer page " + std::to_string(i));
+    newest += entry(59, std::string(newestSize - newest.size() - entry(59, "").size(), 'z'));
+    ASSERT_EQ(newest.size(), newestSize);
+    const std::string log = older + spanning + newest;
+
+    dir.write("logfile.dat", log);
+    tools::LogWindow& w = openLog();
+    EXPECT_TRUE(same(w.Text1.text(), newest));
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_NE(rt.boxes()[0].request.text.find("logfile.dat"), std::string::npos);
+    EXPECT_NE(rt.boxes()[0].request.text.find("Older entries are not shown."), std::string::npos)
+        << rt.boxes()[0].request.text;
+    EXPECT_TRUE(same(dir.read("logfile.dat"), log));
+    w.SSCommand1.click();
+
+    // Lines that begin no entry: shown from the first line that begins in
+    // the part that fits.
+    dir.write("logfile.dat", std::string(limit, 'y') + "\r\nlast line\r\n");
+    rt.clearRecords();
+    EXPECT_TRUE(same(openLog().Text1.text(), "last line\r\n"));
+    EXPECT_EQ(rt.boxes().size(), 1u);
+    viewer.window()->SSCommand1.click();
+
+    // Just fits: whole, though it begins inside an entry.
+    const std::string fits = log.substr(log.size() - limit);
+    dir.write("logfile.dat", fits);
+    rt.clearRecords();
+    EXPECT_TRUE(same(openLog().Text1.text(), fits));
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
 // Clear makes the log its header in one step: with a folder holding the
 // exact name beside the log in another spelling, the log is not deleted
 // first and then left without its header.
