@@ -189,8 +189,11 @@ forms::Control* Tooltips::searchForm(forms::Form* form, const forms::WindowHit& 
 void Tooltips::TipsTick() {
     if (!frmTip_) return;
     TipWindow& tip = *frmTip_;
-    const forms::Point pointer = runtime_.pointerPosition();
-    const forms::WindowHit w = runtime_.windowAtPointer();
+    // One reading: the tip is for the control under the pointer at the
+    // place it lies beside.
+    const forms::PointerReading reading = runtime_.pointer();
+    const forms::Point pointer = reading.position;
+    const forms::WindowHit w = reading.hit;
 
     // Another program's window under the pointer, or another program active.
     if (!w.ownProgram || !runtime_.programActive()) {

@@ -78,7 +78,7 @@ TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTaking
     ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
     EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
     QCursor::setPos(tip->geometry().center());
-    const forms::WindowHit onTip = runtime.windowAtPointer();
+    const forms::WindowHit onTip = runtime.pointer().hit;
     EXPECT_EQ(onTip.form, tips.frmTip());
     EXPECT_EQ(onTip.control, nullptr);
     EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
@@ -89,9 +89,11 @@ TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {
     ASSERT_NE(combo, nullptr);
     ASSERT_NE(combo->lineEdit(), nullptr);
     pointAt(combo->lineEdit());
-    const forms::WindowHit hit = runtime.windowAtPointer();
-    EXPECT_EQ(hit.control, &persons);
-    EXPECT_TRUE(hit.comboEdit);
+    const QPoint at = QCursor::pos();
+    const forms::PointerReading reading = runtime.pointer();
+    EXPECT_EQ(reading.position, (forms::Point{at.x(), at.y()}));
+    EXPECT_EQ(reading.hit.control, &persons);
+    EXPECT_TRUE(reading.hit.comboEdit);
 
     tips.TipsCreateWindow();
     tips.TipsStart(20, 20);

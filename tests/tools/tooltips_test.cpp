@@ -138,6 +138,25 @@ TEST_F(TipsTest, FromOneTippedButtonStraightToAnotherTheTipFollowsWithinThePoll)
     EXPECT_EQ(text(), "Add this message to queue");
 }
 
+// On a busy machine the pointer moves on while the tips read it: the place
+// and the control under it come from one reading, so the tip is the
+// control's own and lies beside it, and the next poll follows the pointer.
+TEST_F(TipsTest, ThePlaceAndTheControlUnderThePointerComeFromOneReading) {
+    start();
+    hover(clear, {100, 100});
+    rt.movePointerAfterNextReading({400, 300}, main, &queue);
+    rt.advance(1000);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "Clear the message box");
+    EXPECT_EQ(tips.frmTip()->place().left, 98 * 15);
+    EXPECT_EQ(tips.frmTip()->place().top, 118 * 15);
+    rt.advance(50);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(), "Add this message to queue");
+    EXPECT_EQ(tips.frmTip()->place().left, 398 * 15);
+    EXPECT_EQ(tips.frmTip()->place().top, 318 * 15);
+}
+
 TEST_F(TipsTest, APointerStillOverTheRememberedWindowLeavesTheTipWhereItIs) {
     start();
     hover(message, {100, 100});

@@ -156,6 +156,25 @@ void HeadlessRuntime::movePointer(Point position, Form& form, Control* control, 
     setPointer(position, WindowHit{true, &form, control, edit});
 }
 
+void HeadlessRuntime::movePointerAfterNextReading(Point position, Form& form, Control* control) {
+    const Point now = pointer_;
+    const WindowHit hit = hit_;
+    movePointer(position, form, control);
+    nextMove_ = std::pair{pointer_, hit_};
+    pointer_ = now;
+    hit_ = hit;
+}
+
+PointerReading HeadlessRuntime::pointer() const {
+    const PointerReading read{pointer_, hit_};
+    if (nextMove_) {
+        pointer_ = nextMove_->first;
+        hit_ = nextMove_->second;
+        nextMove_.reset();
+    }
+    return read;
+}
+
 Size HeadlessRuntime::measureText(const std::string& text, const std::string&, double, bool, int wrapWidth) const {
     // Lines split at line breaks; with a wrap width, long lines wrap by
     // characters (a simple stand-in for word wrapping).

@@ -104,6 +104,10 @@ public:
     void movePointer(Point position, Form& form, Control* control = nullptr, bool comboEdit = false);
     // The pointer over another program's window.
     void movePointerOutside(Point position) { setPointer(position, WindowHit{}); }
+    // The pointer moves on, as movePointer, as soon as its place has next
+    // been read: as on a busy machine, where it moves while the program
+    // reads it.
+    void movePointerAfterNextReading(Point position, Form& form, Control* control = nullptr);
     // Overrides the active form (nullptr: another program is active).
     void setActiveForm(Form* form);
     // Text metrics of measureText: every character this wide, every line this
@@ -134,8 +138,7 @@ public:
     Form* activeForm() const override;
     Clipboard& clipboard() override { return clipboard_; }
     ScreenInfo screen() const override { return screen_; }
-    Point pointerPosition() const override { return pointer_; }
-    WindowHit windowAtPointer() const override { return hit_; }
+    PointerReading pointer() const override;
     Size measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,
                      int wrapWidth) const override;
     Rgb windowBackColor() const override { return Rgb{192, 192, 192}; }
@@ -173,8 +176,11 @@ private:
 
     MemoryClipboard clipboard_;
     ScreenInfo screen_;
-    Point pointer_;
-    WindowHit hit_;
+    // Mutable: a reading may set off the move that waits for it.
+    mutable Point pointer_;
+    mutable WindowHit hit_;
+    // Where the pointer goes once it has next been read.
+    mutable std::optional<std::pair<Point, WindowHit>> nextMove_;
     int charWidth_ = 90;
     int lineHeight_ = 195;
     std::vector<std::pair<std::vector<Rect>, Rgb>> drawings_;

@@ -78,6 +78,12 @@ struct WindowHit {
     friend bool operator==(const WindowHit&, const WindowHit&) = default;
 };
 
+// Where the pointer is, in screen pixels, and what lies under it there.
+struct PointerReading {
+    Point position;
+    WindowHit hit;
+};
+
 class Runtime {
 public:
     virtual ~Runtime() = default;
@@ -124,9 +130,10 @@ public:
     // ---- the rest of the window system
     virtual Clipboard& clipboard() = 0;
     virtual ScreenInfo screen() const = 0;
-    // Pointer position in screen pixels, and what lies under it.
-    virtual Point pointerPosition() const = 0;
-    virtual WindowHit windowAtPointer() const = 0;
+    // The pointer's position and what lies under it, from one reading: read
+    // apart, the pointer may have moved on between the two on a busy
+    // machine.
+    virtual PointerReading pointer() const = 0;
     // Size in twips that a text takes in a font: one line when wrapWidth is
     // 0, else wrapped at wrapWidth twips.
     virtual Size measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,

@@ -1388,22 +1388,22 @@ f::ScreenInfo QtRuntime::screen() const {
     return info;
 }
 
-f::Point QtRuntime::pointerPosition() const {
-    const QPoint p = QCursor::pos();
-    return f::Point{p.x(), p.y()};
+f::PointerReading QtRuntime::pointer() const {
+    const QPoint at = QCursor::pos();
+    return f::PointerReading{f::Point{at.x(), at.y()}, windowAt(at)};
 }
 
 bool QtRuntime::programActive() const { return QApplication::activeWindow() != nullptr; }
 
-f::WindowHit QtRuntime::windowAtPointer() const {
+f::WindowHit QtRuntime::windowAt(const QPoint& at) const {
     // A tip lets input through, so the window system looks past it; the tips
     // still see it where it lies (on top of everything), so that one the
     // pointer has come onto is taken away rather than left under it.
     for (const auto& [form, view] : views_) {
-        if (view->noActivate && view->window->isVisible() && view->window->frameGeometry().contains(QCursor::pos()))
+        if (view->noActivate && view->window->isVisible() && view->window->frameGeometry().contains(at))
             return f::WindowHit{true, view->form, nullptr, false};
     }
-    QWidget* w = QApplication::widgetAt(QCursor::pos());
+    QWidget* w = QApplication::widgetAt(at);
     if (w == nullptr) return f::WindowHit{};  // another program's window, or none
     f::WindowHit hit;
     hit.ownProgram = true;

@@ -65,8 +65,7 @@ public:
     bool programActive() const override;
     forms::Clipboard& clipboard() override;
     forms::ScreenInfo screen() const override;
-    forms::Point pointerPosition() const override;
-    forms::WindowHit windowAtPointer() const override;
+    forms::PointerReading pointer() const override;
     forms::Size measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,
                             int wrapWidth) const override;
     forms::Rgb windowBackColor() const override;
@@ -102,6 +101,8 @@ private:
     void rebuildMenuBar(View& view);
     void updateMenus(View& view);
     void updateCursor();
+    // What lies under the screen point `at` (pixels).
+    forms::WindowHit windowAt(const QPoint& at) const;
     int tpp() const;
     // Lets the window effects still drawing come to their end.
     void finishEffects();
