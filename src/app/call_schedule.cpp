@@ -21,8 +21,8 @@ void MainWindow::RunCallSchedule() {
     try {
         if (tick == 3) writeToPort(shared_.gintSendCR ? "\r\r" : "\r");
 
-        if (call_.gstrPagingMode == "SINGLE") {
-            const bool pending = call_.gstrQueuePending == "True";
+        if (call_.gstrPagingMode == PagingMode::Single) {
+            const bool pending = call_.gstrQueuePending;
             if (tick == 5) {
                 lblTerminal.setCaption(tr(txt::Logon));
                 writeToPort(field(call_.gstrPassword) + "\r");
@@ -46,14 +46,14 @@ void MainWindow::RunCallSchedule() {
                 if (!shared_.grsQueue || !shared_.grsQueue->isOpen()) OpenQueue();
                 if (shared_.grsQueue->recordCount() > 0) {
                     shared_.grsQueue->moveFirst();
-                    call_.gstrNextItem = "PIN";
+                    call_.gstrNextItem = NextItem::Pin;
                 }
                 // With no row left the queue step ends the call as sent.
                 queueStep(tick);
             } else if (tick > 14 && tick == call_.gintLastSendTick + 2) {
                 queueStep(tick);
             }
-        } else if (call_.gstrPagingMode == "GROUP") {
+        } else if (call_.gstrPagingMode == PagingMode::Group) {
             if (tick == 5) {
                 OpenQueue();
                 lblTerminal.setCaption(tr(txt::Logon));
@@ -61,7 +61,7 @@ void MainWindow::RunCallSchedule() {
                 if (call_.gintIDReceived) {
                     call_.gintLastSendTick = 5;
                     if (shared_.grsQueue->recordCount() > 0) shared_.grsQueue->moveFirst();
-                    call_.gstrNextItem = "PIN";
+                    call_.gstrNextItem = NextItem::Pin;
                 } else {
                     abortNoIdRequest();
                 }
@@ -85,7 +85,7 @@ void MainWindow::queueStep(int tick) {
         return;
     }
     if (!queue || !queue->isOpen() || queue->eof()) {
-        call_.gstrQueuePending = "False";
+        call_.gstrQueuePending = false;
         writeToPort("\r");
         SSPanel1.setCaption(tr(txt::QueueSent));
         lblTerminal.setCaption(tr(txt::Disconnecting));
@@ -94,22 +94,22 @@ void MainWindow::queueStep(int tick) {
         SSCommand7.setEnabled(true);
         return;
     }
-    if (call_.gstrNextItem == "MSG") {
+    if (call_.gstrNextItem == NextItem::Message) {
         lblTerminal.setCaption(tr(txt::SendingMessage));
         const std::string pin = queue->field("QPin").value_or("");
         const std::string message = queue->field("QMessage").value_or("");
         writeToPort(data::oneLineField(message) + "\r");
         call_.gintQueueCount -= 1;
         call_.gintLastSendTick = tick;
-        call_.gstrNextItem = "PIN";
+        call_.gstrNextItem = NextItem::Pin;
         queue->moveNext();
         // The log keeps the page as stored.
         logWhenSent(pin, message);
-    } else if (call_.gstrNextItem == "PIN") {
+    } else if (call_.gstrNextItem == NextItem::Pin) {
         lblTerminal.setCaption(tr(txt::SendingPin));
         writeToPort(data::oneLineField(queue->field("QPin").value_or("")) + "\r");
         call_.gintLastSendTick = tick;
-        call_.gstrNextItem = "MSG";
+        call_.gstrNextItem = NextItem::Message;
     }
 }
 
@@ -119,7 +119,7 @@ void MainWindow::endSinglePage() {
     Timer2.setEnabled(false);
     // The result stands before the hang-up, whose box may tell of a log line
     // that could not be written; the hang-up does not touch it.
-    SSPanel1.setCaption(tr(call_.gstrAcknowledged == "Y" ? txt::EndSuccessful : txt::EndPlain));
+    SSPanel1.setCaption(tr(call_.gstrAcknowledged ? txt::EndSuccessful : txt::EndPlain));
     HangUp();
     SSCommand6.setEnabled(true);
     txtMessage.setEnabled(true);

@@ -5,15 +5,23 @@
 // connected (Timer2 on).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tv::app {
 
+// Single: one person, with the queued pages riding on the same call; Group:
+// the group chosen in cboGroups1.
+enum class PagingMode { Single, Group };
+// The mode's word, as the status line shows it: "SINGLE" or "GROUP".
+std::string_view modeWord(PagingMode mode);
+
+// Which queue item the schedule sends next.
+enum class NextItem { None, Pin, Message };
+
 struct CallState {
-    // "SINGLE": one person, with the queued pages riding on the same call;
-    // "GROUP": the group chosen in cboGroups1.
-    std::string gstrPagingMode = "SINGLE";
+    PagingMode gstrPagingMode = PagingMode::Single;
     // Seconds since the dial command went out.
     int gintSecondsWaited = 0;
     // The terminal asked for the login in this call ("ID=" or "grant" seen).
@@ -32,16 +40,15 @@ struct CallState {
     bool gintNoAnswer = false;
     // A Cancel picture was pressed: the hang-up writes no closing words.
     bool gintUserCancel = false;
-    // "Y" once the terminal acknowledged, else "N".
-    std::string gstrAcknowledged = "N";
-    // "True": queued pages go out on this call.
-    std::string gstrQueuePending = "False";
+    // The terminal acknowledged ("Y" in the design's words).
+    bool gstrAcknowledged = false;
+    // Queued pages go out on this call ("True" in the design's words).
+    bool gstrQueuePending = false;
     // Queued pages not yet sent.
     int gintQueueCount = 0;
     // Paging company of the first page of the current queue.
     std::string gstrQueueCompany;
-    // Which queue item the schedule sends next: "PIN", "MSG" or empty.
-    std::string gstrNextItem;
+    NextItem gstrNextItem = NextItem::None;
     // Schedule tick at which the last queue item went out.
     int gintLastSendTick = 0;
     // Ticks of Timer2 since CONNECT was read.
@@ -58,5 +65,7 @@ struct CallState {
     // moved since then is held (flow control), a slow one is still moving.
     std::size_t pendingAfterWrite = 0;
 };
+
+inline std::string_view modeWord(PagingMode mode) { return mode == PagingMode::Group ? "GROUP" : "SINGLE"; }
 
 }  // namespace tv::app

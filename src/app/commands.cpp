@@ -132,7 +132,7 @@ void MainWindow::CleanDatabase() {
     for (const char* table : {"Persons", "Paging", "Queue", "PreDefined"})
         step([&] { database().deleteAll(table); });
     call_.gintQueueCount = 0;
-    call_.gstrQueuePending = "False";
+    call_.gstrQueuePending = false;
     cboPersons.clear();
     cboPersons.setText(tr(mw::UserList));
     std::vector<std::string> tables;

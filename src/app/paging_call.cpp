@@ -45,14 +45,14 @@ void MainWindow::SendPage() {
     call_.gintNoIDRequest = false;
     call_.gintIDReceived = false;
     call_.gintSecondsWaited = 0;
-    call_.gstrAcknowledged = "N";
+    call_.gstrAcknowledged = false;
     call_.unloggedPages.clear();
     try {
         if (!data::modemConfigPresent(data::programFolder())) {
             OpenSetup(0);
             return;
         }
-        if (call_.gstrPagingMode == "SINGLE" && cboPersons.listIndex() == -1) {
+        if (call_.gstrPagingMode == PagingMode::Single && cboPersons.listIndex() == -1) {
             box(txt::UserNotSelectedText, txt::UserNotSelectedTitle, forms::BoxIcon::Information);
             return;
         }
@@ -67,7 +67,7 @@ void MainWindow::SendPage() {
         pnlReliable.setCaption(std::string(res::kProductTitle));
         if (!MSComm1.portOpen()) MSComm1.setPortOpen(true);
 
-        if (call_.gstrPagingMode == "GROUP") {
+        if (call_.gstrPagingMode == PagingMode::Group) {
             if (cboGroups1.listIndex() == -1) {
                 box(txt::SelectGroupText, txt::SelectGroupTitle, forms::BoxIcon::Information);
                 setCallCommandsEnabled(true);
@@ -88,7 +88,7 @@ void MainWindow::SendPage() {
                 }
                 group->close();
                 queue->close();
-                call_.gstrQueuePending = "True";
+                call_.gstrQueuePending = true;
             }
         }
 
@@ -105,7 +105,7 @@ void MainWindow::SendPage() {
             company->close();
         }
 
-        if (call_.gstrPagingMode == "GROUP")
+        if (call_.gstrPagingMode == PagingMode::Group)
             lblTerminal.setCaption(tr(txt::DialingNow));
         else
             lblTerminal.setCaption(tr(txt::Dialing) + trimBlanks(lblCompanyName.caption()));
@@ -118,7 +118,7 @@ void MainWindow::SendPage() {
         MSComm1.output(dial + "\r");
         call_.pendingAfterWrite = MSComm1.pendingOutput();
 
-        call_.gstrNextItem.clear();
+        call_.gstrNextItem = NextItem::None;
         tmrBefore.setEnabled(true);
         SSCommand6.setEnabled(false);
         txtMessage.setEnabled(false);
@@ -131,8 +131,8 @@ void MainWindow::SendPage() {
 }
 
 void MainWindow::HangUp() {
-    const std::string mode = call_.gstrPagingMode;
-    call_.gstrPagingMode = "SINGLE";
+    const PagingMode mode = call_.gstrPagingMode;
+    call_.gstrPagingMode = PagingMode::Single;
     cboGroups1.setVisible(false);
 
     // Pages whose bytes were still on their way are logged only when the
@@ -155,11 +155,11 @@ void MainWindow::HangUp() {
     if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed &&
         !call_.gintNoAnswer) {
         attempt([&] { database().deleteAll("Queue"); });
-        call_.gstrQueuePending = "False";
+        call_.gstrQueuePending = false;
         call_.gintQueueCount = 0;
         call_.gintSecondsWaited = 0;
         call_.gintIDReceived = false;
-        if (mode == "GROUP") {
+        if (mode == PagingMode::Group) {
             cboPersons.setListIndex(-1);
             cboPersons.setText(tr(res::main_window::UserList));
         }

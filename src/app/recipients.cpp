@@ -41,7 +41,7 @@ void MainWindow::SelectPerson() {
 void MainWindow::AddToQueue() {
     // A refusal takes its count back before its box: timers run while the box
     // is open and a hang-up there may have emptied the queue meanwhile.
-    call_.gstrPagingMode = "SINGLE";
+    call_.gstrPagingMode = PagingMode::Single;
     call_.gintQueueCount += 1;
     if (call_.gintQueueCount == 1) call_.gstrQueueCompany = trimBlanks(lblCompanyName.caption());
     if (call_.gintQueueCount > 1 && call_.gstrQueueCompany != lblCompanyName.caption()) {
@@ -75,7 +75,7 @@ void MainWindow::AddToQueue() {
         errorBox(e.what());
         return;
     }
-    call_.gstrQueuePending = "True";
+    call_.gstrQueuePending = true;
 
     cboPersons.setListIndex(-1);
     cboPersons.setText(tr(mw::UserList));
@@ -99,7 +99,7 @@ void MainWindow::StartGroupPaging() {
     }
     cboGroups1.setText(tr(mw::GroupsPaging));
     cboGroups1.setVisible(true);
-    call_.gstrPagingMode = "GROUP";
+    call_.gstrPagingMode = PagingMode::Group;
     lblModemNumber.setCaption(tr(mw::None));
 }
 

@@ -55,10 +55,10 @@ void MainWindow::StartMainWindow() {
     else
         ApplySpanish();
 
-    call_.gstrPagingMode = "SINGLE";
+    call_.gstrPagingMode = PagingMode::Single;
     call_.gintQueueCount = 0;
     setMousePointer(forms::MousePointer::Hourglass);
-    call_.gstrQueuePending = "False";
+    call_.gstrQueuePending = false;
 
     centre();
 

@@ -75,7 +75,7 @@ void MainWindow::PollTerminal() {
     if (instr(reading, "Page accepted.") > 1) authenticAcknowledgement();
     if (instr(reading, "Message accepted") > 0) authenticAcknowledgement();
     if (instr(reading, "ed.") > 1) {
-        call_.gstrAcknowledged = "Y";
+        call_.gstrAcknowledged = true;
         lblTerminal.setCaption(tr(txt::AckReceived));
         if (pnlReliable.caption() != tr(txt::AckAuthentic)) pnlReliable.setCaption(tr(txt::AckNotAuthentic));
     }
@@ -99,7 +99,7 @@ void MainWindow::PollTerminal() {
 }
 
 void MainWindow::authenticAcknowledgement() {
-    call_.gstrAcknowledged = "Y";
+    call_.gstrAcknowledged = true;
     lblTerminal.setCaption(tr(txt::AckReceived));
     pnlReliable.setCaption(tr(txt::AckAuthentic));
 }

@@ -75,7 +75,7 @@ TEST_P(EndingTable, EndsWithTheRightWordsAndQueueFate) {
     if (e.queueSurvives) {
         EXPECT_EQ(queueRows(), 1);
         EXPECT_EQ(window->call().gintQueueCount, 1);
-        EXPECT_EQ(window->call().gstrQueuePending, "True");
+        EXPECT_TRUE(window->call().gstrQueuePending);
         // The flags that kept the queue are down for the next call.
         EXPECT_FALSE(window->call().gintLineBusy);
         EXPECT_FALSE(window->call().gintLoginFailed);
@@ -83,7 +83,7 @@ TEST_P(EndingTable, EndsWithTheRightWordsAndQueueFate) {
     } else {
         EXPECT_EQ(queueRows(), 0);
         EXPECT_EQ(window->call().gintQueueCount, 0);
-        EXPECT_EQ(window->call().gstrQueuePending, "False");
+        EXPECT_FALSE(window->call().gstrQueuePending);
     }
 }
 
@@ -143,8 +143,8 @@ TEST_F(CallEndingTest, GroupWithoutIdRequestEndsAtTickFiveKeepingItsPages) {
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Paging Company did not send ID request"});
     EXPECT_EQ(queueRows(), 2);
     EXPECT_EQ(window->call().gintQueueCount, 2);
-    EXPECT_EQ(window->call().gstrQueuePending, "True");
-    EXPECT_EQ(window->call().gstrPagingMode, "SINGLE");
+    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Single);
 }
 
 TEST_F(CallEndingTest, BusyKeepsTheCountdownAndTheNextSendStartsAfresh) {
@@ -198,7 +198,7 @@ TEST_F(CallEndingTest, DialTimeOutGivesUpAtTheConfiguredSecond) {
     // Nothing went out: the queue waits for the next call.
     EXPECT_EQ(queueRows(), 1);
     EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_EQ(window->call().gstrQueuePending, "True");
+    EXPECT_TRUE(window->call().gstrQueuePending);
     run(1000);
     // A kept queue leaves the countdown where it stopped.
     EXPECT_EQ(window->Label8.caption(), "Time Out:  0");
@@ -231,7 +231,7 @@ TEST_F(CallEndingTest, CancelWhileIdleEmptiesTheQueue) {
     window->SSCommand2.click();
     EXPECT_EQ(queueRows(), 0);
     EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_EQ(window->call().gstrQueuePending, "False");
+    EXPECT_FALSE(window->call().gstrQueuePending);
     // The port was closed: nothing says goodbye.
     EXPECT_NE(window->Label3.caption(), "Disconnected - Thank you");
 }

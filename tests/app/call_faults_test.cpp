@@ -39,7 +39,7 @@ protected:
     }
 
     bool queueKept() {
-        return queueRows() == 1 && window->call().gintQueueCount == 1 && window->call().gstrQueuePending == "True";
+        return queueRows() == 1 && window->call().gintQueueCount == 1 && window->call().gstrQueuePending;
     }
 
     void useXonXoff() {
@@ -183,7 +183,7 @@ TEST_F(CallFaultTest, LineLostWhileIdleKeepsTheQueue) {
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_TRUE(hasBox(res::call::LineLostText.en));
     EXPECT_TRUE(queueKept());
-    EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
     rt.advance(3000);
     EXPECT_EQ(rt.boxes().size(), 1u);  // told once
 }
@@ -321,7 +321,7 @@ TEST_F(CallFaultTest, QueueRowsGoneUnderTheCallAreAFailureNotQueueSent) {
     EXPECT_NE(log().find("Message: Hello Ana"), std::string::npos);  // the single page went
     EXPECT_EQ(log().find("Queued for Bruno"), std::string::npos);
     EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_EQ(window->call().gstrQueuePending, "False");
+    EXPECT_FALSE(window->call().gstrQueuePending);
 }
 
 }  // namespace

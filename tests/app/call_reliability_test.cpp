@@ -51,7 +51,7 @@ TEST_F(CallReliabilityTest, PagesQueuedOnAFailedLineWaitForTheNextCall) {
     ASSERT_TRUE(idle());
     EXPECT_EQ(queueRows(), 1);
     EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_EQ(window->call().gstrQueuePending, "True");
+    EXPECT_TRUE(window->call().gstrQueuePending);
     EXPECT_FALSE(window->call().gintCallFailed);
 }
 

@@ -115,7 +115,7 @@ TEST_F(CallScheduleTest, QueuedPagesRideBehindTheSinglePage) {
     EXPECT_EQ(counts.at(19), 0);  // after tick 20
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
     EXPECT_EQ(queueRows(), 0);
-    EXPECT_EQ(window->call().gstrQueuePending, "False");
+    EXPECT_FALSE(window->call().gstrQueuePending);
 
     const std::string entries = log();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), '\n'), 3);
@@ -141,7 +141,7 @@ TEST_F(CallScheduleTest, GroupOfThreeHangsUpAtTickNineteen) {
                                              {11, "2345"}, {13, " Meeting at 3 "}, {15, "3456"},
                                              {17, " Meeting at 3 "}, {19, ""}, {19, "ATH+++"}}));
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
-    EXPECT_EQ(window->call().gstrPagingMode, "SINGLE");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Single);
     EXPECT_FALSE(window->cboGroups1.visible());
     EXPECT_EQ(window->cboPersons.listIndex(), -1);
     EXPECT_EQ(window->cboPersons.text(), "User List");

@@ -298,7 +298,7 @@ protected:
         addRow(d, "GROUPO'Neil", {{"GroupPerson", "Ana"}, {"GroupPersonPin", "1234"}, {"GroupModemNumber", "5551234"}});
         addRow(d, "Queue", {{"QPin", "1234"}, {"QMessage", "queued"}});
         window->call().gintQueueCount = 1;
-        window->call().gstrQueuePending = "True";
+        window->call().gstrQueuePending = true;
         rt.clearRecords();
     }
 
@@ -348,7 +348,7 @@ TEST_F(CleanDatabaseTest, NoChangesNothing) {
     EXPECT_TRUE(hasTable("GROUPFriends"));
     EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana", "Bruno"}));
     EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_EQ(window->call().gstrQueuePending, "True");
+    EXPECT_TRUE(window->call().gstrQueuePending);
     EXPECT_EQ(shared.gdbMain, gdb);
 }
 
@@ -369,7 +369,7 @@ TEST_F(CleanDatabaseTest, YesEmptiesTablesDropsGroupsAndReopens) {
     EXPECT_FALSE(hasTable("GROUPO'Neil"));
     EXPECT_TRUE(hasTable("GroupOther"));
     EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_EQ(window->call().gstrQueuePending, "False");
+    EXPECT_FALSE(window->call().gstrQueuePending);
     EXPECT_EQ(window->cboPersons.itemCount(), 0);
     EXPECT_EQ(window->cboPersons.text(), "User List");
     // Untouched: the recipient labels and the password.
@@ -392,7 +392,7 @@ TEST_F(CleanDatabaseTest, GroupListKeepsTheDroppedNamesUntilRebuilt) {
     window->CleanDatabase();
     EXPECT_EQ(window->cboPersons.text(), "Lista de usuarios");
     EXPECT_EQ(window->cboGroups1.itemCount(), 2);
-    EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
     window->SSCommand11.click();
     EXPECT_EQ(window->cboGroups1.itemCount(), 0);
 }

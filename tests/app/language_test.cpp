@@ -61,10 +61,10 @@ TEST_F(LanguageTest, SwitchEmptiesResultLinesAndRecipients) {
 
 TEST_F(LanguageTest, GroupModeAndListSurviveASwitch) {
     window->SSCommand11.click();
-    ASSERT_EQ(window->call().gstrPagingMode, "GROUP");
+    ASSERT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
     window->mnuEspanol.click();
     rt.advance(250);
-    EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
     EXPECT_EQ(window->SSPanel5.caption(), "GROUP");
     EXPECT_TRUE(window->cboGroups1.visible());
     EXPECT_EQ(window->cboGroups1.text(), "Grupos existentes");

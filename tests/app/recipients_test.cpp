@@ -27,7 +27,7 @@ TEST_F(RecipientsTest, FirstEntryWithoutAPersonAsksForOneNotForTheCompany) {
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Please select an user before adding it to the queue"});
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
     EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_EQ(window->call().gstrQueuePending, "False");
+    EXPECT_FALSE(window->call().gstrQueuePending);
     EXPECT_EQ(queueRows(), 0);
 }
 
@@ -37,7 +37,7 @@ TEST_F(RecipientsTest, EntriesOfOneCompanyAreQueuedTrimmedAndTheRecipientIsReset
     EXPECT_TRUE(rt.boxes().empty()) << boxTexts().front();
     EXPECT_EQ(queued(), (std::vector<std::pair<std::string, std::string>>{{"1234", "Call me"}, {"2345", ""}}));
     EXPECT_EQ(window->call().gintQueueCount, 2);
-    EXPECT_EQ(window->call().gstrQueuePending, "True");
+    EXPECT_TRUE(window->call().gstrQueuePending);
     EXPECT_EQ(window->lblPin1.caption(), "None");
     EXPECT_EQ(window->lblCompanyName.caption(), "None");
     EXPECT_EQ(window->lblModemNumber.caption(), "None");
@@ -103,7 +103,7 @@ TEST_F(RecipientsTest, GroupListHoldsOnlyCapitalGroupTablesSorted) {
     window->StartGroupPaging();
     EXPECT_EQ(window->cboGroups1.items(), (std::vector<std::string>{"GROUPAdmin", "GROUPSales"}));
     EXPECT_TRUE(window->cboGroups1.visible());
-    EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
     EXPECT_EQ(window->lblPin1.caption(), "None");
     EXPECT_EQ(window->lblCompanyName.caption(), "None");
     EXPECT_EQ(window->lblModemNumber.caption(), "None");
@@ -111,7 +111,7 @@ TEST_F(RecipientsTest, GroupListHoldsOnlyCapitalGroupTablesSorted) {
 
     // Adding to the queue goes back to single mode but leaves the list shown.
     add("Bruno", "x");
-    EXPECT_EQ(window->call().gstrPagingMode, "SINGLE");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Single);
     EXPECT_TRUE(window->cboGroups1.visible());
 }
 

@@ -140,7 +140,7 @@ TEST_F(SendCheckTest, GroupModeWithoutAGroupShowsWaitingAndThePortReadsOpen) {
     EXPECT_EQ(rt.boxes().at(0).request.title, "Select first");
     run(1000);
     EXPECT_EQ(window->SSPanel3.caption(), "Port: Open");
-    EXPECT_EQ(window->call().gstrPagingMode, "GROUP");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
 }
 
 TEST_F(SendCheckTest, MissingPasswordHangsUpAndEmptiesTheQueue) {

@@ -133,9 +133,9 @@ TEST_F(StartupFixture, LoadSetsTheCallStateAndCentresTheWindow) {
     rt.setScreen(screen);
     start();
     EXPECT_EQ(window->caption(), "Tessivar");
-    EXPECT_EQ(window->call().gstrPagingMode, "SINGLE");
+    EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Single);
     EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_EQ(window->call().gstrQueuePending, "False");
+    EXPECT_FALSE(window->call().gstrQueuePending);
     EXPECT_FALSE(window->call().gintUserCancel);
     EXPECT_EQ(window->mousePointer(), forms::MousePointer::Default);
     const forms::Rect& at = window->place();

@@ -74,7 +74,7 @@ TEST_P(ReadingTable, WordCountsOnlyWhereItMayStand) {
     else
         EXPECT_EQ(boxTexts(), std::vector<std::string>{r.box});
     const bool acknowledged = std::string(r.terminalLine) == "Acknowledgement received";
-    EXPECT_EQ(window->call().gstrAcknowledged, acknowledged ? "Y" : "N");
+    EXPECT_EQ(window->call().gstrAcknowledged, acknowledged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +204,6 @@ TEST_F(TerminalWatchTest, GarbageNeverUpsetsTheWindow) {
             EXPECT_FALSE(window->tmrBefore.enabled());
             EXPECT_TRUE(window->Image4.enabled());
         }
-        EXPECT_TRUE(c.gstrAcknowledged == "N" || c.gstrAcknowledged == "Y");
         EXPECT_GE(c.gintQueueCount, 0);
         const std::string& label = window->Label3.caption();
         EXPECT_TRUE(label.empty() || (label.front() != ' ' && label.back() != ' '));
