@@ -8,14 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/failures.h"
+
 namespace tv::data {
 
-// Numbers of the failures raised here, in the numbering the windows know.
-inline constexpr int kFailureDiskFull = 61;
-inline constexpr int kFailureInputPastEnd = 62;
-inline constexpr int kFailurePermissionDenied = 70;
-inline constexpr int kFailureFileAccess = 75;
-inline constexpr int kFailureFileTooLarge = 7;
 
 // Raises the failure for a system error `err` met while doing `action`
 // (for instance "Cannot write modem.cfg").

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/failures.h"
 #include "data/schema.h"
 #include "platform/db/database.h"
 #include "platform/failure.h"
@@ -51,7 +52,7 @@ void SetupWindow::readGroupMembers(const std::string& table, bool loading, std::
                                    int& lastMember) {
     using Item = forms::Outline::Item;
     database().forEachRow(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"}, [&](db::Database::RowView row) {
-        if (loading && !row[0]) throw Failure(94, "Invalid use of Null");
+        if (loading && !row[0]) throw Failure(data::kFailureInvalidUseOfNull, "Invalid use of Null");
         lastMember = static_cast<int>(items.size());
         items.push_back(Item{std::string(row[0].value_or("")), 2, forms::Outline::ClosedFolder, false});
         items.push_back(Item{prefixed(texts::PinPrefix, row[1]), 3, forms::Outline::Leaf, false});

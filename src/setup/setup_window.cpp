@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/failures.h"
 #include "data/field_reader.h"
 #include "data/file_io.h"
 #include "data/modem_config.h"
@@ -319,7 +320,7 @@ namespace {
 // stops there as it did.
 std::string required(const db::Recordset& rs, std::string_view field) {
     auto value = rs.field(field);
-    if (!value) throw Failure(94, "Invalid use of Null");
+    if (!value) throw Failure(data::kFailureInvalidUseOfNull, "Invalid use of Null");
     return *value;
 }
 
@@ -429,12 +430,12 @@ void SetupWindow::LoadSetup() {
             std::vector<std::string> stored;
             try {
                 database().forEachRow("Persons", {"Name"}, [&](db::Database::RowView row) {
-                    if (!row[0]) throw Failure(94, "Invalid use of Null");
+                    if (!row[0]) throw Failure(data::kFailureInvalidUseOfNull, "Invalid use of Null");
                     stored.emplace_back(*row[0]);
                 });
             } catch (const Failure& failure) {
                 // The names before a Null one, as they were.
-                if (failure.number() == 94) List1.setItems(std::move(stored));
+                if (failure.number() == data::kFailureInvalidUseOfNull) List1.setItems(std::move(stored));
                 throw;
             }
             // Kept for the groups tab and the saves, so they need not read them again.

@@ -1,5 +1,6 @@
 #include "platform/forms/control.h"
 
+#include "platform/forms/failures.h"
 #include "platform/forms/form.h"
 
 namespace tv::forms {
@@ -28,11 +29,11 @@ void Control::setContainer(Control* container, int page) {
     if (container != nullptr) {
         const ControlKind k = container->kind();
         if (k != ControlKind::Frame && k != ControlKind::Picture && k != ControlKind::TabControl)
-            throw Failure(425, "Invalid object use: '" + container->name() + "' cannot contain controls");
+            throw Failure(kInvalidObjectUse, "Invalid object use: '" + container->name() + "' cannot contain controls");
         if (&container->form() != &form_)
-            throw Failure(425, "Invalid object use: '" + container->name() + "' is on another form");
+            throw Failure(kInvalidObjectUse, "Invalid object use: '" + container->name() + "' is on another form");
         for (const Control* c = container; c != nullptr; c = c->container())
-            if (c == this) throw Failure(425, "Invalid object use: '" + name_ + "' cannot contain itself");
+            if (c == this) throw Failure(kInvalidObjectUse, "Invalid object use: '" + name_ + "' cannot contain itself");
     }
     container_ = container;
     containerPage_ = (container != nullptr && container->kind() == ControlKind::TabControl) ? page : -1;

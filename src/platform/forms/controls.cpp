@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "platform/failure.h"
+#include "platform/forms/failures.h"
 #include "platform/forms/form.h"
 
 namespace tv::forms {
 
 namespace {
 
-[[noreturn]] void badIndex() { throw Failure(381, "Invalid property array index"); }
+[[noreturn]] void badIndex() { throw Failure(kInvalidArrayIndex, "Invalid property array index"); }
 
 // Case-insensitive order of the old toolkit's sorted lists (ASCII letters
 // folded; other characters by their bytes).
@@ -579,7 +580,7 @@ const Outline::Item& Outline::at(int index) const {
 
 void Outline::setPictureType(int index, int type) {
     at(index);
-    if (type < ClosedFolder || type > Leaf) throw Failure(380, "Invalid property value");
+    if (type < ClosedFolder || type > Leaf) throw Failure(kInvalidPropertyValue, "Invalid property value");
     auto& item = items_[static_cast<std::size_t>(index)];
     if (item.pictureType == type) return;
     item.pictureType = type;
@@ -637,10 +638,10 @@ void Outline::spliceItems(int first, int count, std::vector<Item> items) {
     int level = from == 0 ? 0 : items_[from - 1].level;
     for (const Item& item : items) {
         if (item.level < 1 || item.level > level + 1 || item.pictureType < ClosedFolder || item.pictureType > Leaf)
-            throw Failure(380, "Invalid property value");
+            throw Failure(kInvalidPropertyValue, "Invalid property value");
         level = item.level;
     }
-    if (to < items_.size() && items_[to].level > level + 1) throw Failure(380, "Invalid property value");
+    if (to < items_.size() && items_[to].level > level + 1) throw Failure(kInvalidPropertyValue, "Invalid property value");
     const auto at = items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(from),
                                  items_.begin() + static_cast<std::ptrdiff_t>(to));
     items_.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));

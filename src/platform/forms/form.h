@@ -15,6 +15,7 @@
 
 #include "platform/failure.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/failures.h"
 #include "platform/forms/runtime.h"
 
 namespace tv::forms {
@@ -179,7 +180,7 @@ public:
     template <class T>
     T& get(const std::string& name) const {
         if (auto* t = dynamic_cast<T*>(find(name))) return *t;
-        throw Failure(730, "Control '" + name + "' not found");
+        throw Failure(kControlNotFound, "Control '" + name + "' not found");
     }
 
     // The control with the focus, or nullptr.
