@@ -29,7 +29,9 @@ void replaceLogByHeader(const std::filesystem::path& log) {
     const auto status = std::filesystem::status(log, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw Failure(data::kFailureFileAccess, "Cannot clear " + log.filename().string() + ": it is not a regular file");
-    data::replaceFileAtomically(log, data::logHeader());
+    // The new log is this user's: it must take the next page's entry even
+    // where the old one was read-only to them.
+    data::replaceFileAtomically(log, data::logHeader(), data::ReplacedMode::WritableByOwner);
 }
 
 // Every other spelling of the log's name goes: with one left behind, the log

@@ -11,6 +11,7 @@
 #include "data/file_io.h"
 #include "data/page_log.h"
 #include "platform/failure.h"
+#include "support/other_user.h"
 #include "tools/tools_fixture.h"
 
 namespace tv::test {
@@ -288,6 +289,35 @@ TEST_F(LogViewerTest, ClearReplacesTheLogEvenWhereItsExactNameIsTaken) {
     EXPECT_EQ(dir.read("LOGFILE.DAT"), kHeader);
     EXPECT_EQ(w.Text1.text(), kHeader);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "logfile.dat"));
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// Clear by an operator who may not write the log (a read-only log of
+// another user in the operator's folder) leaves a log the next page can be
+// appended to.
+TEST_F(LogViewerTest, ClearLeavesALogTheNextPageCanBeAppendedTo) {
+    dir.write("logfile.dat", entry(1, "root's"));
+    ::chmod((dir / "logfile.dat").c_str(), 0444);
+    openToOtherUser(dir.path());
+    const auto status = runAsOtherUser([&] {
+        tools::LogWindow& w = openLog();
+        w.SSCommand2.click();  // Clear
+        if (!rt.boxes().empty()) return 1;
+        try {
+            data::appendLogEntry({1997, 4, 19, 10, 2, 15}, "1234", "after Clear", dir.path());
+        } catch (const std::exception&) {
+            return 2;
+        }
+        return 0;
+    });
+    if (!status) GTEST_SKIP() << "needs root to act as another user";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(dir.read("logfile.dat"), kHeader + entry(2, "after Clear"));
 }
 
 }  // namespace
