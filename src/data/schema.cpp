@@ -14,34 +14,29 @@ db::TableDef preDefinedTable() { return {"PreDefined", {{"Topic", 0}, {"Message"
 }  // namespace
 
 void ensureSchema(db::Database& database) {
-    database.beginTrans();
-    try {
-        bool relationSideCreated = false;
-        if (!database.tableExists("Persons")) {
-            database.createTable(personsTable());
-            database.createIndex("Persons", {"Name", {"Name"}, false});
-            database.createIndex("Persons", {"Company", {"Company"}, false});  // the relation's lookups
-            relationSideCreated = true;
-        }
-        if (!database.tableExists("Paging")) {
-            database.createTable(pagingTable());
-            database.createIndex("Paging", {"Modem_Num", {"Modem_Num"}, false});
-            relationSideCreated = true;
-        }
-        if (!database.tableExists("Queue")) database.createTable(queueTable());
-        if (!database.tableExists("PreDefined")) {
-            database.createTable(preDefinedTable());
-            database.createIndex("PreDefined", {"Topic", {"Topic"}, false});
-        }
-        // A trigger pair, not a foreign key: it refuses exactly the delete (and
-        // the change of a Paging_Co) that persons still name, and still takes
-        // a person whose company is not in Paging, as stored data may have.
-        if (relationSideCreated) database.createRelation({"PagingPersons", "Paging", "Paging_Co", "Persons", "Company"});
-        database.commitTrans();
-    } catch (...) {
-        database.rollback();
-        throw;
+    db::Transaction transaction(database);
+    bool relationSideCreated = false;
+    if (!database.tableExists("Persons")) {
+        database.createTable(personsTable());
+        database.createIndex("Persons", {"Name", {"Name"}, false});
+        database.createIndex("Persons", {"Company", {"Company"}, false});  // the relation's lookups
+        relationSideCreated = true;
     }
+    if (!database.tableExists("Paging")) {
+        database.createTable(pagingTable());
+        database.createIndex("Paging", {"Modem_Num", {"Modem_Num"}, false});
+        relationSideCreated = true;
+    }
+    if (!database.tableExists("Queue")) database.createTable(queueTable());
+    if (!database.tableExists("PreDefined")) {
+        database.createTable(preDefinedTable());
+        database.createIndex("PreDefined", {"Topic", {"Topic"}, false});
+    }
+    // A trigger pair, not a foreign key: it refuses exactly the delete (and
+    // the change of a Paging_Co) that persons still name, and still takes
+    // a person whose company is not in Paging, as stored data may have.
+    if (relationSideCreated) database.createRelation({"PagingPersons", "Paging", "Paging_Co", "Persons", "Company"});
+    transaction.commit();
 }
 
 bool isGroupTable(std::string_view tableName) { return tableName.substr(0, 5) == "GROUP"; }

@@ -157,12 +157,10 @@ void SetupWindow::SavePagingCompany() {
     db::Database* const openDb = openDatabase();
     if (!openDb) return;
     auto& database = *openDb;
-    bool inTransaction = false;
     try {
         const std::optional<std::string> oldModem =
             adding ? std::nullopt : std::optional<std::string>(text(*rs, "Modem_Num"));
-        database.beginTrans();
-        inTransaction = true;
+        db::Transaction transaction(database);
         if (adding) rs->addNew();
         else rs->edit();
         rs->setField("Paging_Co", name);
@@ -173,8 +171,7 @@ void SetupWindow::SavePagingCompany() {
         // they follow a new number in the same transaction.
         if (oldModem && *oldModem != txtPhone.text())
             group_members::updateCompanyModem(database, name, txtPhone.text());
-        database.commitTrans();
-        inTransaction = false;
+        transaction.commit();
         txtPaging.setText(name);
         if (adding) {
             rs->moveLast();  // the new company stands last
@@ -193,12 +190,7 @@ void SetupWindow::SavePagingCompany() {
             }
         }
     } catch (const std::exception& failure) {
-        if (inTransaction) {
-            try {
-                database.rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        // The transaction, if it was still open, is rolled back by now.
         dropPendingEdit(*rs);
         box(*this, failure.what(), std::string(tx::ErrorTitle), BoxIcon::Critical);
     }

@@ -88,27 +88,19 @@ std::vector<std::string> removePerson(db::Database& database, const StoredPerson
     // One transaction: the person leaves every group or, on a failure, none,
     // and the file is written once instead of once per group.
     std::vector<std::string> left;
-    database.beginTrans();
-    try {
-        if (!nameShared) {
-            for (const auto& table : database.tableNames())
-                if (data::isGroupTable(table) && database.deleteWhere(table, "GroupPerson", person.name) > 0)
-                    left.push_back(table);
-        } else {
-            forEachRow(database, person, nameShared, [&](const std::string& table, db::Recordset& row) {
-                row.deleteCurrent();
-                if (left.empty() || left.back() != table) left.push_back(table);
-            });
-        }
-        database.commitTrans();
-        return left;
-    } catch (const std::exception&) {
-        try {
-            database.rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
+    db::Transaction transaction(database);
+    if (!nameShared) {
+        for (const auto& table : database.tableNames())
+            if (data::isGroupTable(table) && database.deleteWhere(table, "GroupPerson", person.name) > 0)
+                left.push_back(table);
+    } else {
+        forEachRow(database, person, nameShared, [&](const std::string& table, db::Recordset& row) {
+            row.deleteCurrent();
+            if (left.empty() || left.back() != table) left.push_back(table);
+        });
     }
+    transaction.commit();
+    return left;
 }
 
 void updateCompanyModem(db::Database& database, const std::string& company, const std::string& modem) {

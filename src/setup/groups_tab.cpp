@@ -61,24 +61,20 @@ std::unique_ptr<db::Recordset> listedPerson(db::Database& database, const std::s
 // Returns whether the row was stored.
 bool storeMember(db::Database& database, db::Recordset& group, const std::string& name, const std::string& pin,
                  const std::optional<std::string>& modemNumber) {
-    database.beginTrans();
+    db::Transaction transaction(database);
+    if (!modemNumber) return false;
     try {
-        if (!modemNumber) {
-            database.rollback();
-            return false;
-        }
         group.addNew();
         group.setField("GroupPerson", name);
         group.setField("GroupPersonPin", pin);
         group.setField("GroupModemNumber", *modemNumber);
         group.update();
-        database.commitTrans();
-        return true;
     } catch (const std::exception&) {
         if (group.editMode() != db::Recordset::EditMode::None) group.cancelUpdate();
-        if (database.transactionDepth() > 0) database.rollback();
         throw;
     }
+    transaction.commit();
+    return true;
 }
 
 // Empties both lists and puts every person's name in "Persons available".

@@ -202,7 +202,6 @@ void SetupWindow::SavePerson() {
     db::Database* const openDb = openDatabase();
     if (!openDb) return;
     auto& database = *openDb;
-    bool inTransaction = false;
     try {
         // The edited person as stored: their rows in the groups go by it.
         std::optional<group_members::StoredPerson> before;
@@ -242,8 +241,7 @@ void SetupWindow::SavePerson() {
         // The group tree follows by reading again the groups written here.
         std::vector<std::string> rewritten;
         std::optional<FileStamp::Kept> treeKept(std::in_place, treeStamp_, shared().gdbMain);
-        database.beginTrans();
-        inTransaction = true;
+        db::Transaction transaction(database);
         if (adding) rs.addNew();
         else rs.edit();
         writePerson(*this, rs);
@@ -251,8 +249,7 @@ void SetupWindow::SavePerson() {
         // transaction, so a group never pages an old name or pin.
         if (before)
             rewritten = group_members::updatePerson(database, *before, nameShared, {name, txtUnit.text()}, modem);
-        database.commitTrans();
-        inTransaction = false;
+        transaction.commit();
         treeKept.reset();
         if (before) personNames().renamed(shared().gdbMain, namesKnown, before->name, name);
         else personNames().added(shared().gdbMain, namesKnown, name);
@@ -280,12 +277,7 @@ void SetupWindow::SavePerson() {
             }
         }
     } catch (const std::exception& failure) {
-        if (inTransaction) {
-            try {
-                database.rollback();
-            } catch (const std::exception&) {
-            }
-        }
+        // The transaction, if it was still open, is rolled back by now.
         dropPendingEdit(rs);
         setMousePointer(forms::MousePointer::Default);
         box(*this, failure.what(), std::string(tx::ErrorTitle), BoxIcon::Critical);

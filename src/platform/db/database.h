@@ -113,4 +113,35 @@ private:
     std::filesystem::path path_;
 };
 
+// One transaction on a database, rolled back unless committed: a failure or
+// an early return that leaves its scope undoes what it began.
+class Transaction {
+public:
+    explicit Transaction(Database& database) : database_(database) { database_.beginTrans(); }
+    ~Transaction() {
+        if (!open_) return;
+        try {
+            database_.rollback();
+        } catch (...) {
+            // Leaving a scope must not fail; the connection rolls back what
+            // is left when it closes.
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit() {
+        database_.commitTrans();
+        open_ = false;
+    }
+    void rollback() {
+        open_ = false;
+        database_.rollback();
+    }
+
+private:
+    Database& database_;
+    bool open_ = true;
+};
+
 }  // namespace tv::db

@@ -386,3 +386,36 @@ TEST(DbOpen, ARollbackDatabaseWriteLockedElsewhereOpensAndKeepsItsJournal) {
 
 }  // namespace
 }  // namespace tv::db::test
+
+namespace tv::db::test {
+namespace {
+
+// A transaction left by a failure or an early return is rolled back; one
+// committed stays; nested in an outer one, it leaves the outer open.
+TEST_F(DbTest, ATransactionLeftUncommittedIsRolledBack) {
+    makeTable("Persons", {"Name"}, {"Ann"});
+    try {
+        Transaction transaction(*db);
+        addRow("Persons", {"Name"}, "Bob");
+        throw std::runtime_error("a failure on the way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(db->transactionDepth(), 0);
+    {
+        Transaction transaction(*db);
+        addRow("Persons", {"Name"}, "Cid");
+        transaction.commit();
+    }
+    db->beginTrans();
+    {
+        Transaction inner(*db);
+        addRow("Persons", {"Name"}, "Dan");
+    }
+    EXPECT_EQ(db->transactionDepth(), 1);
+    db->commitTrans();
+    auto rs = db->openRecordset("Persons");
+    EXPECT_EQ(walk(*rs, "Name"), (Names{"Ann", "Cid"}));
+}
+
+}  // namespace
+}  // namespace tv::db::test
