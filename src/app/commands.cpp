@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/main_window.h"
+#include "app/steps.h"
 #include "data/program_folder.h"
 #include "data/schema.h"
 #include "platform/db/database.h"
@@ -120,30 +121,23 @@ void MainWindow::CleanDatabase() {
 
     // Every step is tried; the first failure is told at the end, so the
     // operator knows the database was not wholly cleared.
-    std::string failure;
-    auto step = [&failure](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            if (failure.empty()) failure = e.what();
-        }
-    };
+    Steps steps;
     // Persons go before the companies they name.
     for (const char* table : {"Persons", "Paging", "Queue", "PreDefined"})
-        step([&] { database().deleteAll(table); });
+        steps.run([&] { database().deleteAll(table); });
     call_.gintQueueCount = 0;
     call_.gstrQueuePending = false;
     cboPersons.clear();
     cboPersons.setText(tr(mw::UserList));
     std::vector<std::string> tables;
-    step([&] { tables = database().tableNames(); });
+    steps.run([&] { tables = database().tableNames(); });
     for (const std::string& table : tables)
-        if (data::isGroupTable(table)) step([&] { database().dropTable(table); });
-    step([&] {
+        if (data::isGroupTable(table)) steps.run([&] { database().dropTable(table); });
+    steps.run([&] {
         database().close();
         shared_.gdbMain = db::Database::open(data::programFolder() / "quenlo1.mdb");
     });
-    if (!failure.empty()) errorBox(failure);
+    if (steps.failed()) errorBox(steps.firstFailure());
 }
 
 void MainWindow::SendHelpKey() {

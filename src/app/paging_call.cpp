@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/steps.h"
 #include "data/modem_config.h"
 #include "data/page_log.h"
 #include "data/program_folder.h"
@@ -17,16 +18,6 @@ namespace tv::app {
 namespace txt = res::call;
 using data::trimBlanks;
 
-namespace {
-// Runs one step of a sequence that must go on when a step fails.
-template <class F>
-void attempt(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-}  // namespace
 
 bool MainWindow::callRunning() const { return tmrBefore.enabled() || Timer2.enabled(); }
 
@@ -134,13 +125,15 @@ void MainWindow::HangUp() {
     const PagingMode mode = call_.gstrPagingMode;
     call_.gstrPagingMode = PagingMode::Single;
     cboGroups1.setVisible(false);
+    // Every step is tried; the hang-up reports no failure of its own.
+    Steps steps;
 
     // Pages whose bytes were still on their way are logged only when the
     // port closes with nothing left behind.
     bool closedClean = false;
     std::string lost;
     if (MSComm1.portOpen()) {
-        attempt([&] { MSComm1.output("ATH+++\r"); });
+        steps.run([&] { MSComm1.output("ATH+++\r"); });
         try {
             MSComm1.setPortOpen(false);
             closedClean = true;
@@ -154,7 +147,7 @@ void MainWindow::HangUp() {
 
     if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed &&
         !call_.gintNoAnswer) {
-        attempt([&] { database().deleteAll("Queue"); });
+        steps.run([&] { database().deleteAll("Queue"); });
         call_.gstrQueuePending = false;
         call_.gintQueueCount = 0;
         call_.gintSecondsWaited = 0;
@@ -163,7 +156,7 @@ void MainWindow::HangUp() {
             cboPersons.setListIndex(-1);
             cboPersons.setText(tr(res::main_window::UserList));
         }
-        attempt([&] {
+        steps.run([&] {
             if (shared_.grsQueue) shared_.grsQueue->close();
         });
         shared_.grsQueue.reset();
@@ -184,7 +177,7 @@ void MainWindow::HangUp() {
 
     if (settingsAfterCall_ && !MSComm1.portOpen()) {
         settingsAfterCall_ = false;
-        attempt([&] { TakeModemConfigIntoUse(); });
+        steps.run([&] { TakeModemConfigIntoUse(); });
     }
 
     // Boxes last, with the line down: the call state is settled before any

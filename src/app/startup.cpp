@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "app/main_window.h"
+#include "app/steps.h"
 #include "data/language_file.h"
 #include "data/modem_config.h"
 #include "data/program_folder.h"
@@ -65,22 +66,15 @@ void MainWindow::StartMainWindow() {
     // A database that can be read but not written (locked by another
     // program, read-only) still lists the persons, so single pages go out:
     // each step is tried on its own and the first failure is shown.
-    std::string failure;
-    const auto step = [&failure](const auto& work) {
-        try {
-            work();
-        } catch (const std::exception& e) {
-            if (failure.empty()) failure = e.what();
-        }
-    };
+    Steps steps;
     // A new or incomplete file gets the tables it lacks, so that the
     // program starts with a working database.
-    step([&] { shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb"); });
+    steps.run([&] { shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb"); });
     if (shared_.gdbMain) {
-        step([&] { data::ensureSchema(*shared_.gdbMain); });
+        steps.run([&] { data::ensureSchema(*shared_.gdbMain); });
         // Pages that a run which ended unexpectedly left queued were never
         // sent: the operator hears of them before they go.
-        step([&] {
+        steps.run([&] {
             long left = 0;
             shared_.gdbMain->forEachRow("Queue", {"QPin"}, [&left](db::Database::RowView) { ++left; });
             if (left > 0)
@@ -88,11 +82,11 @@ void MainWindow::StartMainWindow() {
                                       std::string(res::kProductTitleV), forms::BoxIcon::Exclamation,
                                       forms::BoxButtons::Ok, 0});
         });
-        step([&] { shared_.gdbMain->deleteAll("Queue"); });
+        steps.run([&] { shared_.gdbMain->deleteAll("Queue"); });
         // Every person's name, in the order a record set walks them, read in
         // one statement: with many persons a walk through a record set is
         // what the operator would wait for.
-        step([&] {
+        steps.run([&] {
             std::vector<std::string> names;
             shared_.gdbMain->forEachRow("Persons", {"Name"}, [&](db::Database::RowView row) {
                 names.emplace_back(row[0].value_or(""));
@@ -100,7 +94,7 @@ void MainWindow::StartMainWindow() {
             cboPersons.setItems(std::move(names));
         });
     }
-    if (!failure.empty()) errorBox(failure);
+    if (steps.failed()) errorBox(steps.firstFailure());
 
     if (data::modemConfigPresent(folder)) {
         try {
