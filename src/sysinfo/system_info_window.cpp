@@ -2,7 +2,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <system_error>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -32,13 +34,49 @@ struct DriveAnswer {
     std::string serial;
 };
 
+// The drive queries running in this process, each by its machine and its
+// drive. A query on a drive that hangs (a network mount whose server is gone)
+// keeps its place until it returns, and no opening starts another on that
+// drive meanwhile: each would be one more thread blocked for good.
+class RunningQueries {
+public:
+    using Key = std::pair<const sys::SystemPlatform*, std::string>;
+    // False when the drive's query is still running.
+    bool start(const Key& key) {
+        std::lock_guard lock(mutex_);
+        return running_.insert(key).second;
+    }
+    void end(const Key& key) {
+        std::lock_guard lock(mutex_);
+        running_.erase(key);
+    }
+    std::size_t count() {
+        std::lock_guard lock(mutex_);
+        return running_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<Key> running_;
+};
+
+// Never destroyed: a worker may end while the program exits.
+RunningQueries& runningQueries() {
+    static auto* queries = new RunningQueries;
+    return *queries;
+}
+
 // Starts the drive's questions on a worker that owns a copy of the query
-// object (and so the platform) and its answer. nullptr when no worker could
-// be started.
-std::shared_ptr<DriveAnswer> askDrive(const System& system, const std::string& root) {
+// object (and so the platform) and its answer. nullptr when the drive's
+// query from an earlier opening is still running, or no worker could be
+// started.
+std::shared_ptr<DriveAnswer> askDrive(const System& system, const sys::SystemPlatform& platform,
+                                      const std::string& root) {
+    RunningQueries::Key key{&platform, platform.driveIdentity(root)};
+    if (!runningQueries().start(key)) return nullptr;
     auto answer = std::make_shared<DriveAnswer>();
     try {
-        std::thread([system, root, answer] {
+        std::thread([system, root, answer, key] {
             std::int64_t total = 0;
             std::int64_t free = 0;
             std::string label;
@@ -53,6 +91,10 @@ std::shared_ptr<DriveAnswer> askDrive(const System& system, const std::string& r
             } catch (...) {
                 total = 0;  // counts as a drive without a disk
             }
+            // Ended before the answer is told, so that a later opening asks
+            // afresh rather than find it still running. The platform outlives
+            // its key: this worker holds it until after this.
+            runningQueries().end(key);
             std::lock_guard lock(answer->mutex);
             answer->total = total;
             answer->free = free;
@@ -62,6 +104,7 @@ std::shared_ptr<DriveAnswer> askDrive(const System& system, const std::string& r
             answer->ready.notify_all();
         }).detach();
     } catch (const std::system_error&) {
+        runningQueries().end(key);
         return nullptr;
     }
     return answer;
@@ -151,7 +194,7 @@ void SystemInfoWindow::Drives() {
     // stays within the one bound.
     std::vector<std::shared_ptr<DriveAnswer>> answers;
     answers.reserve(roots.size());
-    for (const std::string& root : roots) answers.push_back(askDrive(s, root));
+    for (const std::string& root : roots) answers.push_back(askDrive(s, *platform_, root));
     const auto deadline = std::chrono::steady_clock::now() + driveTimeout_;
 
     std::string r;
@@ -198,6 +241,8 @@ void SystemInfoWindow::Drives() {
     }
     Text1.setText(Text1.text() + r);
 }
+
+std::size_t runningDriveQueries() { return runningQueries().count(); }
 
 void openSystemInfo(forms::Runtime& runtime, std::shared_ptr<const sys::SystemPlatform> platform) {
     auto window = std::make_unique<SystemInfoWindow>(runtime, std::move(platform));

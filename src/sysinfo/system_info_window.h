@@ -7,7 +7,9 @@
 // their own, all drives at once; the window waits for them at most
 // `driveTimeout` in all. A drive that has not answered by then (a network
 // mount whose server is gone) gets a block that says so, and its worker is
-// left to finish, or not, on its own: it owns everything it touches.
+// left to finish, or not, on its own: it owns everything it touches. While
+// it runs, no opening asks that drive again: they say at once that it did
+// not answer.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -62,6 +64,9 @@ private:
     std::chrono::milliseconds driveTimeout_;
     std::optional<System> mobjSystem;
 };
+
+// The drive queries of every opening still running in this process.
+std::size_t runningDriveQueries();
 
 // Opens the window modally (Help > System Info) and closes it again.
 void openSystemInfo(forms::Runtime& runtime, std::shared_ptr<const sys::SystemPlatform> platform);

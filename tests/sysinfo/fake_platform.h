@@ -2,6 +2,7 @@
 // A machine made up by a test: every answer is a field the test sets. A drive
 // may hang in its size question until the test opens the gate (a network
 // mount whose server is gone).
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,12 @@ public:
         return volumeAsks_;
     }
 
+    // How often the size of the drive at `root` was asked for.
+    int spaceAsks(const std::string& root) const {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count(spaceAsks_.begin(), spaceAsks_.end(), root));
+    }
+
     // The buffer lengths the drive list was asked with, in order.
     std::vector<std::size_t> listLengths() const {
         std::lock_guard lock(mutex_);
@@ -93,6 +100,10 @@ public:
         return d ? d->kind : sys::kDriveNoRoot;
     }
     std::optional<sys::DiskSpace> diskSpace(const std::string& root) const override {
+        {
+            std::lock_guard lock(mutex_);
+            spaceAsks_.push_back(root);
+        }
         const FakeDrive* d = find(root);
         if (!d) return std::nullopt;
         if (d->hangs) gate->wait();
@@ -122,6 +133,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::vector<std::size_t> lengths_;
     mutable std::vector<std::string> volumeAsks_;
+    mutable std::vector<std::string> spaceAsks_;
 };
 
 // Bytes as blocks of 4096 (the figures the tests use are multiples of it).

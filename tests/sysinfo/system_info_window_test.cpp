@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/forms/headless_runtime.h"
 #include "sysinfo/fake_platform.h"
@@ -29,7 +30,18 @@ protected:
         p.processorAnswer = {8664, 4, 15};
         p.memoryAnswer = {42, std::uint64_t{8} << 30, std::uint64_t{3} << 30};
     }
-    ~SystemInfoWindowTest() override { platform->gate->open(); }
+    // Every drive query of the test ends before the next test: nothing is
+    // left blocked or running at exit.
+    ~SystemInfoWindowTest() override {
+        platform->gate->open();
+        EXPECT_TRUE(queriesEnded());
+    }
+
+    static bool queriesEnded() {
+        for (int i = 0; i < 2000 && sysinfo::runningDriveQueries() > 0; ++i)
+            std::this_thread::sleep_for(5ms);
+        return sysinfo::runningDriveQueries() == 0;
+    }
 
     // The report as the window's load writes it.
     std::string report(std::chrono::milliseconds driveTimeout = 2000ms) {
@@ -98,6 +110,38 @@ TEST_F(SystemInfoWindowTest, ReportOfAFixedAnEmptyAndAHungDrive) {
                         "Serial Number     = -\r\n");
     // Label and serial number are asked only of the drive with a disk.
     EXPECT_EQ(platform->volumeAsks(), std::vector<std::string>({"C:\\", "C:\\"}));
+}
+
+// A drive whose query from an earlier opening still hangs gets no second
+// query, which would hang as well: every opening reports it at once as not
+// answering, however long it would wait for the drives. Once the drive has
+// answered, the next opening asks it again.
+TEST_F(SystemInfoWindowTest, AHungDriveIsAskedOnceWhileItHangsAndReportedAtOnce) {
+    platform->drives = {
+        {"C:\\", sys::kDriveFixed, space(8192, 4096), "DATA", 0x1E5A},
+        {"E:\\", sys::kDriveRemote, space(4096, 4096), "SHARE", 1, /*hangs=*/true},
+    };
+    const std::string hung =
+        "Disk E:\\ :\r\nDrive Type        = Network drive\r\nTotal disk space  = Did not answer\r\n";
+    EXPECT_NE(report(150ms).find(hung), std::string::npos);
+
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        const auto started = std::chrono::steady_clock::now();
+        const std::string text = report(30s);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+        EXPECT_NE(text.find(hung), std::string::npos) << text;
+        EXPECT_NE(text.find("Volumelabel       = DATA\r\n"), std::string::npos);  // the others as ever
+    }
+    EXPECT_EQ(platform->spaceAsks("E:\\"), 1);
+    EXPECT_EQ(platform->spaceAsks("C:\\"), 4);
+
+    platform->gate->open();
+    ASSERT_TRUE(queriesEnded());
+    EXPECT_NE(report().find("Disk E:\\ :\r\nDrive Type        = Network drive\r\n"
+                            "Total disk space  = 4.096 Bytes\r\n"),
+              std::string::npos);
+    EXPECT_EQ(platform->spaceAsks("E:\\"), 2);
 }
 
 TEST_F(SystemInfoWindowTest, NoDrivesEndsAfterTheCounts) {

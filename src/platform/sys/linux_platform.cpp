@@ -345,6 +345,12 @@ int LinuxPlatform::driveKind(const std::string& root) const {
     return d ? d->kind : kDriveNoRoot;
 }
 
+std::string LinuxPlatform::driveIdentity(const std::string& root) const {
+    const auto d = driveOf(root);
+    if (!d) return root;
+    return std::to_string(d->mount.major) + ":" + std::to_string(d->mount.minor) + " " + d->mount.mountPoint;
+}
+
 std::optional<DiskSpace> LinuxPlatform::diskSpace(const std::string& root) const {
     const auto d = driveOf(root);
     if (!d) return std::nullopt;

@@ -26,6 +26,8 @@
 //   label and UUID of the file system from libblkid, else from udev's
 //   /dev/disk/by-label and by-uuid links; the serial number is the last 32
 //   bits of the UUID (a FAT serial, the low half of an NTFS one).
+//   A drive's identity is its file system's device number and its mount
+//   point: a letter moves on when a mount before it goes.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -99,6 +101,7 @@ public:
     std::optional<std::string> systemFolder() const override;
     std::size_t driveStrings(std::size_t length, std::string& buffer) const override;
     int driveKind(const std::string& root) const override;
+    std::string driveIdentity(const std::string& root) const override;
     std::optional<DiskSpace> diskSpace(const std::string& root) const override;
     std::optional<std::string> volumeLabel(const std::string& root) const override;
     std::optional<std::uint32_t> volumeSerial(const std::string& root) const override;

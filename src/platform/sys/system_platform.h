@@ -97,6 +97,10 @@ public:
     virtual std::size_t driveStrings(std::size_t length, std::string& buffer) const = 0;
     // A DriveKind. Never waits on the drive itself.
     virtual int driveKind(const std::string& root) const = 0;
+    // The same text for the same drive while it stays where it is, whatever
+    // letter it has now (a drive before it may have gone). Never waits on the
+    // drive itself. The root, unless the platform can tell more.
+    virtual std::string driveIdentity(const std::string& root) const { return root; }
     // nullopt when the drive cannot say (no medium, unreachable). May take as
     // long as the drive takes.
     virtual std::optional<DiskSpace> diskSpace(const std::string& root) const = 0;

@@ -257,6 +257,26 @@ TEST_F(MadeUpMachine, SpaceLabelAndSerialOfEachKindOfDrive) {
     EXPECT_EQ(platform.volumeLabel("Q:\\"), std::nullopt);
 }
 
+// A drive keeps its identity when its letter moves on because a mount before
+// it went; another drive at that letter has another.
+TEST_F(MadeUpMachine, ADrivesIdentityFollowsItsMountNotItsLetter) {
+    file("proc/self/mountinfo",
+         "25 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+         "26 25 8:17 / /media/usb rw - vfat /dev/sdb1 rw\n"
+         "27 25 0:40 / /mnt/share rw - nfs4 server:/export rw\n");
+    const std::string share = platform.driveIdentity("E:\\");
+    const std::string usb = platform.driveIdentity("D:\\");
+    EXPECT_NE(share, usb);
+    EXPECT_NE(share, platform.driveIdentity("C:\\"));
+    EXPECT_EQ(platform.driveIdentity("Q:\\"), "Q:\\");  // no such drive
+
+    file("proc/self/mountinfo",
+         "25 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+         "27 25 0:40 / /mnt/share rw - nfs4 server:/export rw\n");
+    EXPECT_EQ(platform.driveIdentity("D:\\"), share);
+    EXPECT_NE(platform.driveIdentity("E:\\"), share);
+}
+
 TEST_F(MadeUpMachine, VersionNameFromOsRelease) {
     utsname u{};
     ASSERT_EQ(uname(&u), 0);
