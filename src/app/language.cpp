@@ -29,49 +29,37 @@ void MainWindow::setLanguageCaptions(bool english) {
     Label10.setCaption(pick(mw::Label10));
 }
 
-void MainWindow::ApplyEnglish() {
-    for (forms::Picture* p : {&Image4, &Image3, &Image6, &Image5}) p->setVisible(true);
-    for (forms::Picture* p : {&Image10, &Image11, &Image12, &Image13}) p->setVisible(false);
-    lblTerminal.setCaption("");
-    SSPanel1.setCaption("");
-    pnlReliable.setCaption("");
-    mnuEnglish.setChecked(true);
-    mnuEspanol.setChecked(false);
-    setLanguageCaptions(true);
-    cboPersons.setText(std::string(mw::UserList.en));
-    cboGroups1.setText(std::string(mw::GroupsPaging.en));
-    shared_.gstrLanguage = "ENGLISH";
-    try {
-        data::writeLanguageWord("ENGLISH", data::programFolder());
-    } catch (const std::exception& e) {
-        errorBox(e.what());
-    }
-    setMenuCaptions(true);
-    for (forms::Label* l : {&lblPin1, &lblCompanyName, &lblModemNumber}) l->setCaption(std::string(mw::None.en));
-    services().TipsCreateWindow();
-    services().TipsStart(0, 0);
-}
+void MainWindow::ApplyEnglish() { applyLanguage(true); }
 
-void MainWindow::ApplySpanish() {
-    for (forms::Picture* p : {&Image4, &Image3, &Image6, &Image5}) p->setVisible(false);
-    for (forms::Picture* p : {&Image10, &Image11, &Image12, &Image13}) p->setVisible(true);
+void MainWindow::ApplySpanish() { applyLanguage(false); }
+
+void MainWindow::applyLanguage(bool english) {
+    for (forms::Picture* p : {&Image4, &Image3, &Image6, &Image5}) p->setVisible(english);
+    for (forms::Picture* p : {&Image10, &Image11, &Image12, &Image13}) p->setVisible(!english);
     lblTerminal.setCaption("");
     SSPanel1.setCaption("");
     pnlReliable.setCaption("");
-    mnuEspanol.setChecked(true);
-    mnuEnglish.setChecked(false);
-    setLanguageCaptions(false);
-    cboPersons.setText(std::string(mw::UserList.es));
-    cboGroups1.setText(std::string(mw::GroupsPaging.es));
-    for (forms::Label* l : {&lblPin1, &lblModemNumber, &lblCompanyName}) l->setCaption(std::string(mw::None.es));
-    shared_.gstrLanguage = "SPANISH";
+    mnuEnglish.setChecked(english);
+    mnuEspanol.setChecked(!english);
+    setLanguageCaptions(english);
+    const auto pick = [english](const res::Bilingual& t) { return std::string(english ? t.en : t.es); };
+    cboPersons.setText(pick(mw::UserList));
+    cboGroups1.setText(pick(mw::GroupsPaging));
+    for (forms::Label* l : {&lblPin1, &lblCompanyName, &lblModemNumber}) l->setCaption(pick(mw::None));
+    shared_.gstrLanguage = english ? "ENGLISH" : "SPANISH";
     try {
-        data::writeLanguageWord("SPANISH", data::programFolder());
+        data::writeLanguageWord(shared_.gstrLanguage, data::programFolder());
     } catch (const std::exception& e) {
         errorBox(e.what());
     }
-    setMenuCaptions(false);
-    services().TipsStop();
+    setMenuCaptions(english);
+    // Tips exist in English only.
+    if (english) {
+        services().TipsCreateWindow();
+        services().TipsStart(0, 0);
+    } else {
+        services().TipsStop();
+    }
 }
 
 void MainWindow::setMenuCaptions(bool english) {

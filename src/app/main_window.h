@@ -237,6 +237,8 @@ private:
     // The open database; a failure when start-up could not open it.
     db::Database& database();
     void openWindow(const std::function<void()>& opener);
+    // The two language commands' one body.
+    void applyLanguage(bool english);
     void setLanguageCaptions(bool english);
     void setMenuCaptions(bool english);
 
