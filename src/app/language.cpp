@@ -45,7 +45,12 @@ void MainWindow::applyLanguage(bool english) {
     const auto pick = [english](const res::Bilingual& t) { return std::string(english ? t.en : t.es); };
     cboPersons.setText(pick(mw::UserList));
     cboGroups1.setText(pick(mw::GroupsPaging));
-    for (forms::Label* l : {&lblPin1, &lblCompanyName, &lblModemNumber}) l->setCaption(pick(mw::None));
+    // English names no recipient after the menus, Spanish before the word
+    // is written: the order shows while a box says lang.dat failed.
+    const auto noRecipient = [&] {
+        for (forms::Label* l : {&lblPin1, &lblCompanyName, &lblModemNumber}) l->setCaption(pick(mw::None));
+    };
+    if (!english) noRecipient();
     shared_.gstrLanguage = english ? "ENGLISH" : "SPANISH";
     try {
         data::writeLanguageWord(shared_.gstrLanguage, data::programFolder());
@@ -53,6 +58,7 @@ void MainWindow::applyLanguage(bool english) {
         errorBox(e.what());
     }
     setMenuCaptions(english);
+    if (english) noRecipient();
     // Tips exist in English only.
     if (english) {
         services().TipsCreateWindow();
