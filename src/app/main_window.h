@@ -101,68 +101,66 @@ public:
 
     void OpenSetup(int tab = 0);
 
-    const std::string& storedMessage() const { return gstrStoredMessage_; }
-
     // ---- the serial port of the window
     serial::SerialPort MSComm1;
 
     // ---- labels with fixed captions
-    forms::Label& Label4;
-    forms::Label& Label1;
-    forms::Label& lblCompany;
-    forms::Label& Label9;
-    forms::Label& Label2;
-    forms::Label& Label5;
-    forms::Label& Label10;
-    forms::Label& Label6;
+    forms::Label& Label4;      // "User:"
+    forms::Label& Label1;      // "Unit #:"
+    forms::Label& lblCompany;  // "Paging Company:"
+    forms::Label& Label9;      // "Modem Number:"
+    forms::Label& Label2;      // "Message:"
+    forms::Label& Label5;      // "Terminal Window"
+    forms::Label& Label10;     // "Click here to >", pointing at the picture buttons
+    forms::Label& Label6;      // the copyright line
 
     // ---- labels and panels that show values
-    forms::Label& lblPin1;
-    forms::Label& lblCompanyName;
-    forms::Label& lblModemNumber;
-    forms::Label& Label7;
-    forms::Panel3D& SSPanel4;
-    forms::Panel3D& SSPanel5;
-    forms::Label& Label11;
-    forms::Label& Label8;
-    forms::Panel3D& SSPanel2;
-    forms::Panel3D& SSPanel3;
-    forms::Label& lblTerminal;
-    forms::Label& Label3;
-    forms::Panel3D& SSPanel1;
-    forms::Panel3D& pnlReliable;
+    forms::Label& lblPin1;         // the chosen person's pager unit number
+    forms::Label& lblCompanyName;  // the chosen person's paging company
+    forms::Label& lblModemNumber;  // the company's modem number: the number dialled
+    forms::Label& Label7;          // "Chars: " and the message's character count
+    forms::Panel3D& SSPanel4;      // "Queue Messages: " and the queue count
+    forms::Panel3D& SSPanel5;      // the paging mode's word
+    forms::Label& Label11;         // "!" once the terminal asked for the ID, else "?"
+    forms::Label& Label8;          // "Time Out: " and the dial countdown
+    forms::Panel3D& SSPanel2;      // "CR:ON"/"CR:OFF"; a click toggles the send-CR flag
+    forms::Panel3D& SSPanel3;      // the serial port's state
+    forms::Label& lblTerminal;     // the call's current step
+    forms::Label& Label3;          // the terminal window: what the modem said last
+    forms::Panel3D& SSPanel1;      // the call's result line
+    forms::Panel3D& pnlReliable;   // how far the acknowledgement can be trusted
 
     // ---- command buttons
-    forms::Command3D& SSCommand2;
-    forms::Command3D& SSCommand3;
-    forms::Command3D& SSCommand7;
-    forms::Command3D& SSCommand8;
-    forms::Command3D& SSCommand9;
-    forms::Command3D& SSCommand11;
-    forms::Command3D& SSCommand6;
-    forms::Command3D& SSCommand1;
-    forms::Button& cmdQueue;
+    forms::Command3D& SSCommand2;   // "&Cancel Operation": HangUp
+    forms::Command3D& SSCommand3;   // "&Initialize the modem"
+    forms::Command3D& SSCommand7;   // "&Add to queue"
+    forms::Command3D& SSCommand8;   // "S&tore Message"
+    forms::Command3D& SSCommand9;   // "R&etrieve message"
+    forms::Command3D& SSCommand11;  // "&Group Paging"
+    forms::Command3D& SSCommand6;   // "&Clear": empties the message box
+    forms::Command3D& SSCommand1;   // "&Send Quenlo", invisible: SendPage, run by the Send pictures
+    forms::Button& cmdQueue;        // "Queue", invisible: OpenQueue
 
     // ---- input controls
-    forms::ComboBox& cboPersons;
-    forms::ComboBox& cboGroups1;
-    forms::TextBox& txtMessage;
+    forms::ComboBox& cboPersons;  // the person list
+    forms::ComboBox& cboGroups1;  // the group list, over the person list in group mode
+    forms::TextBox& txtMessage;   // the message, at most 350 characters
 
     // ---- pictures: the logo, decorations and the picture buttons (each top
     // picture lies over its pressed picture)
-    forms::Picture& Image2;
-    forms::Picture& Image1;
-    forms::Picture& Image7;
-    forms::Picture& Image3;
-    forms::Picture& Image4;
-    forms::Picture& Image10;
-    forms::Picture& Image11;
-    forms::Picture& Image9;
-    forms::Picture& Image8;
-    forms::Picture& Image5;
-    forms::Picture& Image6;
-    forms::Picture& Image12;
-    forms::Picture& Image13;
+    forms::Picture& Image2;   // the logo; its right button opens mnuRight
+    forms::Picture& Image1;   // decoration
+    forms::Picture& Image7;   // decoration
+    forms::Picture& Image3;   // Send, English, pressed
+    forms::Picture& Image4;   // Send, English
+    forms::Picture& Image10;  // Send, Spanish, pressed
+    forms::Picture& Image11;  // Send, Spanish
+    forms::Picture& Image9;   // Setup, pressed
+    forms::Picture& Image8;   // Setup
+    forms::Picture& Image5;   // Cancel, English, pressed
+    forms::Picture& Image6;   // Cancel, English
+    forms::Picture& Image12;  // Cancel, Spanish, pressed
+    forms::Picture& Image13;  // Cancel, Spanish
 
     // ---- timers
     forms::Timer& Timer1;     // 1000 ms, always on: PollTerminal

@@ -25,14 +25,14 @@ struct SharedState {
     // modem.cfg reader and writer. Written by start-up and the setup
     // window's load (from modem.cfg) and by Apply (from the modem tab); read
     // by the call (time-out, dial prefix), start-up and the setup window.
-    // The accessors below give each item its shared-variable name.
+    // The accessors below give each item its shared-variable name; the
+    // handshaking item is only ever read through handshakingCode(modem).
     ModemConfig modem;
 
     OptionalText& gvarCommPort() { return modem.CommPort; }
     OptionalText& gvarBaudRate() { return modem.BaudRate; }
     OptionalText& gvarInitString() { return modem.InitString; }
     OptionalText& gvarDialMode() { return modem.DialMode; }
-    OptionalText& gvarHandshaking() { return modem.Handshaking; }
     OptionalText& gvarSendCR() { return modem.SendCR; }
     OptionalText& gvarTimeOut() { return modem.TimeOut; }
     std::string& gstrDialPrefix() { return modem.DialPrefix; }
@@ -40,7 +40,6 @@ struct SharedState {
     const OptionalText& gvarBaudRate() const { return modem.BaudRate; }
     const OptionalText& gvarInitString() const { return modem.InitString; }
     const OptionalText& gvarDialMode() const { return modem.DialMode; }
-    const OptionalText& gvarHandshaking() const { return modem.Handshaking; }
     const OptionalText& gvarSendCR() const { return modem.SendCR; }
     const OptionalText& gvarTimeOut() const { return modem.TimeOut; }
     const std::string& gstrDialPrefix() const { return modem.DialPrefix; }

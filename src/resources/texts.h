@@ -395,13 +395,6 @@ inline constexpr Bilingual PhoneMissing{"Please type the company's modem phone n
 inline constexpr Bilingual PasswordMissing{"You must supply a password to login to the Paging Company",
                                            "Entre el código de acceso de esta compañia"};
 inline constexpr Bilingual BeCareful{"Be careful", "Precaución"};
-// A name another person already has: the name stands between NameTaken and NameTakenEnd.
-inline constexpr Bilingual NameTaken{"Another person is already called ", "Ya hay otra persona con el nombre "};
-inline constexpr Bilingual NameTakenEnd{"; please type a different name", "; escriba un nombre distinto"};
-// A new company whose modem number differs from the other members of the
-// person's groups: the name, then the groups.
-inline constexpr Bilingual GroupsOfOtherCompany{" belongs to groups of another paging company; remove this person from them first: ",
-                                                " pertenece a grupos de otra compañia de mensajes; remuévalo de ellos primero: "};
 // Save's reports: the name stands before Included, between ChangesTo and ChangesCommitted.
 inline constexpr Bilingual Included{" was included in your database.", " fue incluida en su base de datos."};
 inline constexpr Bilingual IncludedTitle{"Record successfully commited", "Récord guardado exitosamente"};

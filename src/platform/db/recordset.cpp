@@ -268,13 +268,6 @@ void Recordset::setField(std::string_view name, std::string_view value) {
     pending_[index] = std::optional<std::string>(std::string(value));
 }
 
-void Recordset::setFieldNull(std::string_view name) {
-    connection();
-    const auto index = column(name);
-    if (mode_ == EditMode::None) throw noUpdateInProgress();
-    pending_[index] = std::optional<std::string>();
-}
-
 Recordset::EditMode Recordset::editMode() const { return mode_; }
 
 void Recordset::cancelUpdate() {

@@ -60,7 +60,6 @@ public:
     void addNew();
     void edit();
     void setField(std::string_view name, std::string_view value);
-    void setFieldNull(std::string_view name);
     void update();
     void cancelUpdate();
     EditMode editMode() const;

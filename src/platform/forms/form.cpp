@@ -264,12 +264,6 @@ Timer& Form::addTimer(const std::string& name, int intervalMs, bool enabled) {
     return t;
 }
 
-Timer* Form::findTimer(const std::string& name) const {
-    for (auto& t : timers_)
-        if (t->name() == name) return t.get();
-    return nullptr;
-}
-
 void Form::popupMenu(MenuItem& menu, int x, int y) {
     if (!loaded_ || runtime_.quitting()) return;
     runtime_.popupMenu(*this, menu, x, y);

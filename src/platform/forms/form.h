@@ -197,7 +197,6 @@ public:
     // ---- timers
     Timer& addTimer(const std::string& name, int intervalMs, bool enabled);
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-    Timer* findTimer(const std::string& name) const;
 
     // ---- menus: the bar's entries are the children of menuBar().
     MenuItem& menuBar() { return *menuBar_; }

@@ -205,8 +205,6 @@ SerialPort::SerialPort(fs::path linkFolder) : linkFolder_(std::move(linkFolder))
 
 SerialPort::~SerialPort() { close(); }
 
-void SerialPort::setLinkFolder(fs::path folder) { linkFolder_ = std::move(folder); }
-
 void SerialPort::setLockFolder(fs::path folder) {
     std::lock_guard<std::mutex> guard(gLockMutex);
     gLockFolder = std::move(folder);

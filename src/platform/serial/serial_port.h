@@ -64,8 +64,6 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
-    void setLinkFolder(std::filesystem::path folder);
-
     // 1 to 16; anything else raises kInvalidPort. Refused while open.
     int commPort() const { return port_; }
     void setCommPort(int n);
