@@ -2,19 +2,30 @@
 # The real program under Xvfb: F1 in the main window opens the help window
 # (on the message box: the page on sending a page), and the Help menu opens
 # About and the credits; without the help file, F1 shows a box that says so
-# and the program goes on.
+# and the program goes on. The help engine's folder under the temporary folder
+# comes with the first help shown and goes with the program; one that a killed
+# run left behind goes at the next start.
 set -euo pipefail
 binary=$1
 helpfile=$2
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 
-# Starts the program from its own folder and presses F1 on the message box.
-start_and_press_f1() {  # folder
+# Starts the program from its own folder (sets `app` and `window`).
+start_program() {  # folder
     "$1/tessivar" >"$1/out.log" 2>&1 &
     app=$!
     window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$1/out.log"; exit 1; }
     sleep 1
+}
+
+# The help engine's folders in the temporary folder.
+help_folders() {
+    find "$TMPDIR" -mindepth 1 -maxdepth 1 -name 'Tessivar-*' | wc -l
+}
+
+# Presses F1 on the message box.
+press_f1() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The message box lies 48 to 257 pixels across and 96 to 145 down the
     # client area, under the menu bar.
@@ -26,10 +37,13 @@ start_and_press_f1() {  # folder
 mkdir "$work/with" "$work/without"
 cp "$binary" "$work/with/tessivar"
 cp "$helpfile" "$work/with/QUENLO.HLP"
-start_and_press_f1 "$work/with"
+start_program "$work/with"
+[ "$(help_folders)" = 0 ] || { echo "FAIL: the program made a help folder at its start"; exit 1; }
+press_f1
 find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window"; cat "$work/with/out.log"; exit 1; }
 title=$(xdotool getwindowname "$(find_window '^Tessivar Help - ' 1)")
 echo "F1 opened the help window: $title"
+[ "$(help_folders)" = 1 ] || { echo "FAIL: $(help_folders) help folders with the help open"; exit 1; }
 
 # The Help menu opens About (modeless) and the credits (modal).
 xdotool windowfocus "$window"; sleep 0.3
@@ -40,9 +54,24 @@ xdotool key alt+h; sleep 0.4; xdotool key r
 find_window '^Credits$' 10 >/dev/null || { echo "FAIL: Help > Credits opened no credits window"; exit 1; }
 echo "Help > About and Help > Credits opened their windows"
 kill "$app"; wait "$app" 2>/dev/null || true
+[ "$(help_folders)" = 0 ] || { echo "FAIL: the help folder stayed after the program ended"; exit 1; }
+echo "the help folder came with the help window and went with the program"
 
+# Killed as kill -9 or a lost X server end it, the program leaves its help
+# folder behind; the next start removes it (here one without the help file).
+start_program "$work/with"
+press_f1
+find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window again"; exit 1; }
+kill -KILL "$app"; wait "$app" 2>/dev/null || true
+[ "$(help_folders)" = 1 ] || { echo "FAIL: $(help_folders) help folders after kill -9"; exit 1; }
 cp "$binary" "$work/without/tessivar"
-start_and_press_f1 "$work/without"
+start_program "$work/without"
+for _ in $(seq 1 50); do [ "$(help_folders)" = 0 ] && break; sleep 0.1; done
+[ "$(help_folders)" = 0 ] || { echo "FAIL: the next start left the dead run's help folder"; exit 1; }
+echo "the next start removed the help folder of the killed run"
+
+press_f1
 find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box for the missing help file"; exit 1; }
 kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
+[ "$(help_folders)" = 0 ] || { echo "FAIL: a help folder for a missing help file"; exit 1; }
 echo "without the help file, F1 said so in a box"

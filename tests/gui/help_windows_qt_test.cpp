@@ -13,10 +13,21 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/program_folder.h"
+#include "platform/help/help_folder.h"
 #include "platform/help/qt_help_system.h"
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
@@ -107,6 +118,36 @@ TEST_F(ToolsQt, CreditsScrollOnTheRealTimerAndAClickRestartsThem) {
     EXPECT_TRUE(inspected);
 }
 
+namespace fs = std::filesystem;
+
+// A folder of the test's own as the temporary folder (TMPDIR) while the test
+// runs: the help folders made, kept and removed there are the test's alone.
+struct OwnTemporaryFolder {
+    OwnTemporaryFolder() {
+        if (const char* tmp = std::getenv("TMPDIR")) old = tmp;
+        ::setenv("TMPDIR", dir.path().c_str(), 1);
+    }
+    ~OwnTemporaryFolder() {
+        if (old)
+            ::setenv("TMPDIR", old->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+    // The help folders in it, by name.
+    std::vector<fs::path> helpFolders() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().starts_with("Tessivar-")) found.push_back(entry.path());
+        return found;
+    }
+
+    TempDir dir;
+    std::optional<std::string> old;
+};
+
 class HelpWindowQt : public ToolsQt {
 protected:
     void SetUp() override {
@@ -127,6 +168,7 @@ protected:
     }
     std::string page() const { return browser() ? browser()->source().path().toStdString() : ""; }
 
+    OwnTemporaryFolder temp;
     TempDir dir;
     forms::TextBox* message = nullptr;
     help::QtHelpSystem system{runtime};
@@ -280,6 +322,146 @@ TEST_F(HelpWindowQt, AMissingOrBrokenHelpFileIsReportedAndNothingIsShown) {
     access.HelpContents();
     ASSERT_NE(system.window(), nullptr);
     EXPECT_EQ(page(), "/doc/en/contents.html");
+}
+
+// The help collections (Qt Help's database of the help file, help-N.qhc, with
+// its word index in .help-N) in a folder.
+int collections(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) name.erase(0, 1);
+        names.insert(name.substr(0, name.find('.')));
+    }
+    return static_cast<int>(names.size());
+}
+
+TEST_F(HelpWindowQt, TheHelpFolderComesWithTheFirstHelpShownHoldsOneCollectionAndGoesWithTheProgram) {
+    // Start-up, a window place, a quit and a help file that cannot be shown
+    // build nothing of the help engine: no folder.
+    help::HelpRequest contents;
+    contents.owner = &main;
+    contents.command = help::HelpCommand::Contents;
+    contents.file = (dir / "NOSUCH.HLP").string();
+    std::optional<help::QtHelpSystem> program(std::in_place, runtime);
+    EXPECT_TRUE(temp.helpFolders().empty());
+    help::HelpRequest place = contents;
+    place.command = help::HelpCommand::SetWinPos;
+    EXPECT_EQ(program->request(place), help::HelpResult::Done);
+    help::HelpRequest quit = contents;
+    quit.command = help::HelpCommand::Quit;
+    EXPECT_EQ(program->request(quit), help::HelpResult::Done);
+    EXPECT_EQ(program->request(contents), help::HelpResult::Missing);
+    EXPECT_TRUE(temp.helpFolders().empty());
+
+    // The first help shown makes the folder, with the collection of the file.
+    contents.file = (dir / "QUENLO.HLP").string();
+    EXPECT_EQ(program->request(contents), help::HelpResult::Done);
+    const std::vector<fs::path> folders = temp.helpFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(collections(folders[0]), 1);
+
+    // A help file changed meanwhile is read again into a collection that
+    // takes the place of the last one, in the same folder.
+    for (int hour = 1; hour <= 2; ++hour) {
+        fs::last_write_time(dir / "QUENLO.HLP", fs::last_write_time(dir / "QUENLO.HLP") + std::chrono::hours(1));
+        EXPECT_EQ(program->request(contents), help::HelpResult::Done);
+        EXPECT_EQ(temp.helpFolders(), folders);
+        EXPECT_EQ(collections(folders[0]), 1) << hour;
+    }
+    ASSERT_NE(program->window(), nullptr);
+    const auto* shown = program->window()->findChild<QTextBrowser*>("helpBrowser");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->source().path().toStdString(), "/doc/en/contents.html");
+
+    // The program's end takes the folder with it.
+    program.reset();
+    EXPECT_TRUE(temp.helpFolders().empty());
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A run of the program in a child process that makes its help folder, with a
+// collection and a word index in it, and then either dies at once as kill -9
+// ends it, or goes on living until the test kills it. Gives the child and the
+// folder.
+std::pair<pid_t, fs::path> runWithHelpFolder(const fs::path& temp, bool dies) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return {-1, {}};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string made;
+        if (auto folder = help::HelpFolder::make(temp)) {
+            fs::create_directories(folder->path() / ".help-1" / "fts");
+            writeFile(folder->path() / "help-1.qhc", "collection");
+            writeFile(folder->path() / ".help-1" / "fts" / "index", "words");
+            made = folder->path().string();
+            folder.release();  // a run that is killed cleans nothing up
+        }
+        made += '\n';
+        if (::write(pipe[1], made.data(), made.size()) < 0) ::_exit(1);
+        if (!dies) ::pause();
+        ::raise(SIGKILL);
+    }
+    ::close(pipe[1]);
+    std::string folder;
+    char c = 0;
+    while (::read(pipe[0], &c, 1) == 1 && c != '\n') folder += c;
+    ::close(pipe[0]);
+    if (dies) ::waitpid(child, nullptr, 0);
+    return {child, folder};
+}
+
+TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) {
+    // This run shows help: its folder is a live one.
+    access.HelpContents();
+    ASSERT_EQ(temp.helpFolders().size(), 1u);
+    const fs::path own = temp.helpFolders()[0];
+
+    const auto [deadRun, dead] = runWithHelpFolder(temp.dir.path(), true);
+    const auto [liveRun, live] = runWithHelpFolder(temp.dir.path(), false);
+    ASSERT_GT(liveRun, 0);
+    ASSERT_FALSE(dead.empty());
+    ASSERT_FALSE(live.empty());
+    // What is not a help folder of this user's is left alone, and a link is
+    // never followed, neither one by the folders' name nor one inside a
+    // dead run's folder.
+    TempDir outside;
+    outside.write("kept", "not ours");
+    fs::create_directory_symlink(outside.path(), dead / "link");
+    fs::create_directory_symlink(outside.path(), temp.dir / "Tessivar-link01");
+    temp.dir.write("Tessivar-file01", "a file by the name");
+    fs::create_directory(temp.dir / "Tessivar-abc");
+    fs::create_directory(temp.dir / "Tessivar-abcdefg");
+    fs::create_directory(temp.dir / "tessivar-test-abc123");
+    std::vector<fs::path> kept = {own, live, temp.dir / "Tessivar-link01", temp.dir / "Tessivar-file01",
+                                  temp.dir / "Tessivar-abc", temp.dir / "Tessivar-abcdefg",
+                                  temp.dir / "tessivar-test-abc123"};
+    if (::geteuid() == 0) {
+        // Another user's folder (only root can make one here).
+        fs::create_directory(temp.dir / "Tessivar-other1");
+        ASSERT_EQ(::chown((temp.dir / "Tessivar-other1").c_str(), 65534, 65534), 0);
+        kept.push_back(temp.dir / "Tessivar-other1");
+    }
+
+    // Another start of the program, while this one runs.
+    { help::QtHelpSystem next{runtime}; }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dead))) << dead;
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+    EXPECT_EQ(outside.read("kept"), "not ours");
+    EXPECT_EQ(collections(live), 1);
+    // This run's help goes on working in its folder.
+    access.HelpContents();
+    EXPECT_EQ(page(), "/doc/en/contents.html");
+    EXPECT_EQ(collections(own), 1);
+
+    // Once the other run is killed, its folder is a leftover too.
+    ::kill(liveRun, SIGKILL);
+    ::waitpid(liveRun, nullptr, 0);
+    { help::QtHelpSystem next{runtime}; }
+    EXPECT_FALSE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(own));
 }
 
 }  // namespace

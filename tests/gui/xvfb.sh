@@ -1,8 +1,12 @@
 # Sourced by the tests that run the real program under Xvfb.
 
 # A folder of the test's own (the program's folder), removed at the end with
-# the processes the test started (`app`, `peer`, `xvfb`).
+# the processes the test started (`app`, `peer`, `xvfb`). The temporary folder
+# (TMPDIR) and Qt's runtime folder of everything the test runs are in it too:
+# a run that ends badly (the X server gone first) leaves nothing behind.
 work=$(mktemp -d)
+mkdir -m 700 "$work/tmp" "$work/runtime"
+export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
 cleanup() {
     kill "${app:-}" "${peer:-}" "${xvfb:-}" 2>/dev/null || true
     wait 2>/dev/null || true

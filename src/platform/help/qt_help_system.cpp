@@ -2,6 +2,10 @@
 // search of the help file, all read through Qt Help.
 #include "platform/help/qt_help_system.h"
 
+#include <exception>
+#include <string>
+#include <thread>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -26,12 +30,12 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <utility>
 #include <QVBoxLayout>
 
+#include "platform/help/help_folder.h"
 #include "platform/qt/qt_runtime.h"
 #include "resources/texts.h"
 
@@ -76,11 +80,36 @@ protected:
 }  // namespace
 
 struct QtHelpSystem::Impl {
-    explicit Impl(qt::QtRuntime& rt) : runtime(rt) {}
-    ~Impl() { dropWindow(); }
+    // Nothing of the help engine is built until help is first shown; the
+    // start only clears away what dead runs left, aside, as that reads the
+    // disk.
+    explicit Impl(qt::QtRuntime& rt) : runtime(rt), sweep(startSweep()) {}
+    ~Impl() {
+        dropWindow();
+        engine.reset();
+        folder.reset();
+        if (sweep.joinable()) sweep.join();
+    }
+
+    // What cannot be cleared away now is left for the next start.
+    static std::thread startSweep() {
+        try {
+            return std::thread([temp = temporaryFolder()] {
+                try {
+                    removeLeftoverHelpFolders(temp);
+                } catch (const std::exception&) {
+                }
+            });
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
 
     qt::QtRuntime& runtime;
-    QTemporaryDir dir;
+    std::thread sweep;
+    // The collection and word index of the help file, made at the first help
+    // shown; one collection at a time.
+    std::unique_ptr<HelpFolder> folder;
     int generation = 0;
     std::unique_ptr<QHelpEngine> engine;
     QString file;
@@ -129,9 +158,14 @@ struct QtHelpSystem::Impl {
         dropWindow();
         engine.reset();
         file.clear();
-        if (!dir.isValid() || QHelpEngineCore::namespaceName(path).isEmpty()) return HelpResult::Unreadable;
-        // A fresh collection for each help file: it only lists that file.
-        auto fresh = std::make_unique<QHelpEngine>(dir.filePath(QString("help-%1.qhc").arg(++generation)));
+        if (QHelpEngineCore::namespaceName(path).isEmpty()) return HelpResult::Unreadable;
+        if (!folder) folder = HelpFolder::make(temporaryFolder());
+        if (!folder) return HelpResult::Unreadable;
+        // A fresh collection for each help file: it only lists that file. The
+        // last one and its word index go first.
+        folder->clear();
+        const std::string name = "help-" + std::to_string(++generation) + ".qhc";
+        auto fresh = std::make_unique<QHelpEngine>(qs((folder->path() / name).string()));
         fresh->setUsesFilterEngine(true);
         fresh->setReadOnly(false);  // the collection lives in our own temporary folder
         if (!fresh->setupData() || !fresh->registerDocumentation(path) || !fresh->setupData())
