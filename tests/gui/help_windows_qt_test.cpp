@@ -31,6 +31,7 @@
 #include "platform/help/qt_help_system.h"
 #include "platform/qt/qt_runtime.h"
 #include "resources/pictures/pictures.h"
+#include "resources/texts.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 #include "tools/about_window.h"
@@ -462,6 +463,104 @@ TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) 
     { help::QtHelpSystem next{runtime}; }
     EXPECT_FALSE(fs::exists(live));
     EXPECT_TRUE(fs::exists(own));
+}
+
+// The list the index shows, and the pages the word search found.
+QStringList rows(const QListView* view) {
+    QStringList list;
+    for (int i = 0; i < view->model()->rowCount(); ++i) list << view->model()->index(i, 0).data().toString();
+    return list;
+}
+
+TEST_F(HelpWindowQt, EachLanguageHasItsOwnIndexAndWordSearch) {
+    struct Case {
+        const char* language;
+        const char* own;    // a keyword of its own
+        const char* other;  // a keyword of the other language
+        const char* folder;
+    };
+    for (const Case& c : {Case{"SPANISH", "enviar un mensaje", "persons", "/doc/es/"},
+                          Case{"ENGLISH", "sending a page", "personas", "/doc/en/"},
+                          Case{"SPANISH", "personas", "sending a page", "/doc/es/"}}) {
+        SCOPED_TRACE(c.language);
+        shared.gstrLanguage = c.language;
+        access.HelpSearch();
+        auto* index = system.window()->findChild<QListView*>("helpIndex");
+        ASSERT_NE(index, nullptr);
+        EXPECT_TRUE(waitFor([&] {
+            const QStringList keys = rows(index);
+            return keys.contains(c.own) && !keys.contains(c.other);
+        })) << rows(index).join(", ").toStdString();
+        // A keyword of the other language opens none of its pages.
+        access.HelpKeyword(c.other);
+        EXPECT_EQ(page().find(c.folder == std::string("/doc/es/") ? "/doc/en/" : "/doc/es/"), std::string::npos);
+
+        // A word both languages use finds the pages of this one only.
+        auto* words = system.window()->findChild<QLineEdit*>("helpSearchWords");
+        auto* results = system.window()->findChild<QListWidget*>("helpSearchResults");
+        ASSERT_NE(words, nullptr);
+        ASSERT_NE(results, nullptr);
+        words->setText("Tessivar");
+        emit words->returnPressed();
+        const auto onlyOwn = [&] {
+            if (results->count() == 0) return false;
+            for (int i = 0; i < results->count(); ++i)
+                if (!results->item(i)->data(Qt::UserRole).toUrl().path().startsWith(c.folder)) return false;
+            return true;
+        };
+        EXPECT_TRUE(waitFor(onlyOwn, 30000));
+    }
+}
+
+// A window text as a page quotes it: no accelerator mark, no closing colon.
+QString shown(std::string_view text) {
+    QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).remove('&').trimmed();
+    if (t.endsWith(':')) t.chop(1);
+    return t.trimmed();
+}
+
+TEST_F(HelpWindowQt, ThePagesQuoteTheWindowsTextsOfTheirLanguage) {
+    namespace mw = res::main_window;
+    namespace call = res::call;
+    namespace su = res::setup_window::setup_shell;
+    struct Page {
+        const char* name;
+        std::vector<res::Bilingual> texts;
+    };
+    const std::vector<Page> pages = {
+        {"sending.html",
+         {mw::UserList, mw::Label5, mw::SSCommand2, mw::SSCommand3, mw::SSCommand6, mw::SSCommand7, mw::SSCommand8,
+          mw::SSCommand9, mw::SSCommand11, call::EndPlain, call::EndSuccessful}},
+        {"problems.html",
+         {call::DidNotAnswer, call::NoPasswordText, call::NoIdRequestText, mw::PortClosed, mw::SSCommand3}},
+        {"queue.html", {mw::SSCommand7, mw::SSCommand8, mw::SSCommand9, mw::SSCommand11, mw::mnuPredefined}},
+        {"modem.html",
+         {su::Tab0, su::Label1, su::Label2, su::Label3, su::Label4, su::Label5, su::Label11, su::Label18, su::chkCR,
+          su::SSCommand1, mw::mnuFile, mw::mnuSetup}},
+        {"persons.html",
+         {su::Tab1, su::Tab2, su::Label7, su::Label8, su::Label10, su::Label16, su::SSCommand2, mw::mnuUser,
+          mw::mnuPagin}},
+        {"groups.html", {su::Tab3, su::Tab4, su::Label12, su::SSCommand6, su::Label13, su::Label14, su::SSCommand13}},
+        {"overview.html", {mw::mnuFile, mw::mnuSetup, su::Tab0, su::Tab1, su::Tab2, su::SSCommand1, mw::mnuLang}},
+        {"tools.html", {mw::mnuPredefined, mw::mnuSystemInfo, mw::mnuAbout, mw::mnuCredits, res::commands::CopyrightTitle}},
+        {"contents.html", {res::help::Index, res::help::Search}},
+    };
+    for (const char* language : {"ENGLISH", "SPANISH"}) {
+        shared.gstrLanguage = language;
+        for (const Page& p : pages) {
+            access.HelpContents();
+            browser()->setSource(browser()->source().resolved(QUrl(p.name)));
+            const QString text = browser()->toPlainText();
+            for (const res::Bilingual& t : p.texts) {
+                EXPECT_TRUE(text.contains(shown(res::pick(t, language))))
+                    << language << " " << p.name << ": " << shown(res::pick(t, language)).toStdString();
+                // The Spanish pages do not quote the English windows.
+                if (std::string_view(language) == "SPANISH" && !shown(t.es).contains(shown(t.en))) {
+                    EXPECT_FALSE(text.contains(shown(t.en))) << p.name << ": " << shown(t.en).toStdString();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,21 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool english(const std::string& language) { return language == "ENGLISH"; }
 
+// The help file's filters, one per language (the custom filters of
+// quenlo.qhp): each passes its language's contents, index and pages.
+QString filterFor(const std::string& language) { return english(language) ? "English" : QString::fromUtf8("Español"); }
+
+// Makes `filter` the engine's current one; the contents, the index and the
+// word search follow it. Qt Help's newer filters take whole help files, and
+// ours holds both languages in one, told apart by the attributes of its
+// sections: only this older call filters by those.
+void useFilter(QHelpEngine& engine, const QString& filter) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    engine.setCurrentFilter(filter);
+    QT_WARNING_POP
+}
+
 // Pages come out of the help file, not off the disk.
 class HelpBrowser : public QTextBrowser {
 public:
@@ -114,6 +129,8 @@ struct QtHelpSystem::Impl {
     std::unique_ptr<QHelpEngine> engine;
     QString file;
     QDateTime fileModified;
+    QString filter;        // the engine's current filter
+    QString searchFilter;  // the filter of the search running
 
     QPointer<QWidget> window;
     QPointer<HelpBrowser> popup;
@@ -158,6 +175,7 @@ struct QtHelpSystem::Impl {
         dropWindow();
         engine.reset();
         file.clear();
+        filter.clear();
         if (QHelpEngineCore::namespaceName(path).isEmpty()) return HelpResult::Unreadable;
         if (!folder) folder = HelpFolder::make(temporaryFolder());
         if (!folder) return HelpResult::Unreadable;
@@ -166,7 +184,10 @@ struct QtHelpSystem::Impl {
         folder->clear();
         const std::string name = "help-" + std::to_string(++generation) + ".qhc";
         auto fresh = std::make_unique<QHelpEngine>(qs((folder->path() / name).string()));
-        fresh->setUsesFilterEngine(true);
+        // Filtered by the attributes of the file's sections (a language each).
+        fresh->setUsesFilterEngine(false);
+        // The word search reads the current filter out of the collection.
+        fresh->setAutoSaveFilter(true);
         fresh->setReadOnly(false);  // the collection lives in our own temporary folder
         if (!fresh->setupData() || !fresh->registerDocumentation(path) || !fresh->setupData())
             return HelpResult::Unreadable;
@@ -184,22 +205,37 @@ struct QtHelpSystem::Impl {
         QObject::connect(search, &QHelpSearchEngine::searchingStarted, search, [this] { searching = true; });
         QObject::connect(search, &QHelpSearchEngine::searchingFinished, search, [this](int count) {
             searching = false;
-            if (results) showResults(count);
+            // A search begun before the language changed found the pages of
+            // the other one.
+            if (results && searchFilter == filter) showResults(count);
             runPendingSearch();
         });
         QObject::connect(search, &QHelpSearchEngine::indexingStarted, search, [this] { indexing = true; });
-        // The search engine builds its index once the engine is set up.
+        // Under section filters the search engine does not build its index
+        // by itself once the engine is set up.
         indexing = true;
         searching = false;
         pendingSearch.clear();
+        search->reindexDocumentation();
         return HelpResult::Done;
     }
 
     QString prefix() const { return english(language) ? "en" : "es"; }
 
     QUrl pageFor(std::int32_t context) const {
-        const QList<QHelpLink> links = engine->documentsForIdentifier(QString("%1-%2").arg(prefix()).arg(context));
+        const QList<QHelpLink> links =
+            engine->documentsForIdentifier(QString("%1-%2").arg(prefix()).arg(context), filter);
         return links.isEmpty() ? QUrl() : links.first().url;
+    }
+
+    // The interface language's filter, at every opening: the language may
+    // have changed since the last one.
+    void applyLanguage() {
+        const QString wanted = filterFor(language);
+        if (wanted == filter) return;
+        filter = wanted;
+        useFilter(*engine, filter);
+        if (results) results->clear();
     }
 
     void build(QWidget* parent) {
@@ -295,6 +331,7 @@ struct QtHelpSystem::Impl {
             }
         }
         language = request.language;
+        applyLanguage();
         tabs->setTabText(0, qs(res::pick(res::help::Contents, language)));
         tabs->setTabText(1, qs(res::pick(res::help::Index, language)));
         tabs->setTabText(2, qs(res::pick(res::help::Search, language)));
@@ -316,14 +353,13 @@ struct QtHelpSystem::Impl {
         window->activateWindow();
     }
 
-    // The contents show the book of the interface language: English first,
-    // then Spanish.
+    // The contents show the book of the interface language, the one the
+    // filter passes.
     void rootContents() {
         if (!contents) return;
         QHelpContentModel* model = engine->contentModel();
-        const int row = english(language) ? 0 : 1;
-        if (model->rowCount() > row) {
-            const QModelIndex book = model->index(row, 0);
+        if (model->rowCount() > 0) {
+            const QModelIndex book = model->index(0, 0);
             contents->setRootIndex(book);
             contents->expand(book);
         }
@@ -340,7 +376,7 @@ struct QtHelpSystem::Impl {
 
     void openIndexItem(const QModelIndex& i) {
         if (!i.isValid()) return;
-        const QList<QHelpLink> links = engine->documentsForKeyword(i.data().toString());
+        const QList<QHelpLink> links = engine->documentsForKeyword(i.data().toString(), filter);
         if (!links.isEmpty()) browser->setSource(links.first().url);
     }
 
@@ -353,6 +389,7 @@ struct QtHelpSystem::Impl {
     void runPendingSearch() {
         if (indexing || searching || pendingSearch.isEmpty()) return;
         searching = true;
+        searchFilter = filter;
         engine->searchEngine()->search(std::exchange(pendingSearch, QString()));
     }
 
@@ -414,7 +451,7 @@ struct QtHelpSystem::Impl {
         filterIndex(key);
         // A key that is a keyword opens its page at once.
         if (!key.isEmpty()) {
-            const QList<QHelpLink> links = engine->documentsForKeyword(key);
+            const QList<QHelpLink> links = engine->documentsForKeyword(key, filter);
             if (!links.isEmpty()) browser->setSource(links.first().url);
         }
         present();

@@ -4,7 +4,8 @@
 // help window with a page browser and its contents, index and word search.
 // Each context number is a page, one per language, found by the identifier
 // "en-N" or "es-N"; a pop-up topic is that page in a small pop-up window.
-// Nothing of Qt Help is built before the first request that shows
+// The contents, the index and the word search are those of the interface
+// language. Nothing of Qt Help is built before the first request that shows
 // help: the engine works in a folder of its own under the temporary folder,
 // made then and removed at the end (and, after a run that died, at the next
 // start).
