@@ -26,6 +26,8 @@
 #include "resources/pictures/pictures.h"
 #include "setup/setup_state.h"
 #include "setup/setup_window.h"
+#include "support/setup_link.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ struct Program {
     }
     // The window as the main window opens it, on a tab, drawn.
     void openSetup(int tab) {
-        setup = std::make_unique<setup::SetupWindow>(rt, shared, state, *main, nullptr);
+        setup = std::make_unique<setup::SetupWindow>(rt, shared, state, test::setupLinkOf(*main), nullptr);
         setup->load();
         setup->SSTab1.setCurrentTab(tab);
         setup->show();
@@ -288,6 +290,7 @@ BENCHMARK(BM_QtMemoryOverTenOpenings)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    tv::test::OwnRuntimeFolder runtimeFolder;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

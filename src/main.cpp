@@ -1,5 +1,5 @@
-// The tessivar executable: the Qt runtime, the display check, and the main
-// window with the services and windows it opens.
+// The tessivar executable, where the layers meet: the Qt runtime, the
+// display check, and the main window with the services and windows it opens.
 #include <QApplication>
 #include <exception>
 #include <memory>
@@ -67,12 +67,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<tv::tools::AboutWindow> about;
     tv::app::MainWindow mainWindow(runtime, shared);
     tv::tools::LogViewer logViewer(runtime, shared);
-    mainWindow.setSetupOpener([&](int tab) {
-        tv::setup::openSetup(runtime, shared, setupState, mainWindow, &music, tab);
-    });
+    // What the setup window reaches of the main window.
+    const tv::setup::MainWindowLink setupLink{mainWindow.MSComm1, mainWindow.cboPersons,
+                                              [&] { return mainWindow.callInProgress(); },
+                                              [&] { mainWindow.takeModemConfigAfterCall(); }};
+    mainWindow.setSetupOpener([&](int tab) { tv::setup::openSetup(runtime, shared, setupState, setupLink, &music, tab); });
     // The windows the menus open, each set by the window's own code.
     tv::app::MainWindow::WindowOpeners openers;
-    openers.predefined = [&] { tv::tools::openPredefinedMessages(runtime, shared, mainWindow); };
+    openers.predefined = [&] { tv::tools::openPredefinedMessages(runtime, shared, mainWindow.txtMessage); };
     openers.log = [&] { logViewer.open(); };
     openers.systemInfo = [&runtime, machine = std::make_shared<const tv::sys::LinuxPlatform>()] {
         tv::sysinfo::openSystemInfo(runtime, machine);

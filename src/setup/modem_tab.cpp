@@ -48,7 +48,7 @@ void SetupWindow::ApplyModemSettings() {
     // into use when the call has ended.
     const bool inCall = main_.callInProgress();
     serial::SerialPort unopened;
-    auto& port = inCall ? unopened : main_.MSComm1;
+    auto& port = inCall ? unopened : main_.port;
     try {
         setMousePointer(forms::MousePointer::Hourglass);
 

@@ -65,7 +65,7 @@ void showNoPerson(SetupWindow& w) {
 }
 
 void clearMainPersonList(SetupWindow& w) {
-    auto& list = w.mainWindow().cboPersons;
+    auto& list = w.mainWindow().personList;
     list.clear();
     list.setText(res::pick(res::main_window::UserList, w.shared().gstrLanguage));
 }
@@ -94,7 +94,7 @@ bool showKeptNames(SetupWindow& w, List& list) {
 // the names kept in memory while they stand for the file.
 void refillMainPersonList(SetupWindow& w) {
     auto& shared = w.shared();
-    auto& combo = w.mainWindow().cboPersons;
+    auto& combo = w.mainWindow().personList;
     if (showKeptNames(w, combo)) {
         // As emptied and filled again: the prompt, no entry chosen.
         combo.setText(res::pick(res::main_window::UserList, shared.gstrLanguage));
@@ -106,7 +106,7 @@ void refillMainPersonList(SetupWindow& w) {
     if (rs.recordCount() > 0) {
         rs.moveFirst();
         while (!rs.eof()) {
-            w.mainWindow().cboPersons.addItem(text(rs, "Name"));
+            w.mainWindow().personList.addItem(text(rs, "Name"));
             rs.moveNext();
         }
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/failures.h"
@@ -130,7 +131,7 @@ constexpr int kSetupHelpContext = 230;
 }  // namespace
 
 SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, SetupState& state,
-                         app::MainWindow& main, sound::MusicPlayer* music)
+                         MainWindowLink main, sound::MusicPlayer* music)
     : forms::Form(runtime, "frmSetup"),
       SSTab1(add<forms::TabControl>("SSTab1", {0, 0, 6690, 5040})),
       SSCommand2(makeCommand(*this, "SSCommand2", {2160, 5115, 2370, 420}, nullptr, tx::SSCommand2, "Back")),
@@ -223,7 +224,7 @@ SetupWindow::SetupWindow(forms::Runtime& runtime, data::SharedState& shared, Set
       Outline1(add<forms::Outline>("Outline1", {120, 240, 6015, 3735}, &SSFrame5)),
       shared_(shared),
       state_(state),
-      main_(main) {
+      main_(std::move(main)) {
     setCaption(en(tx::Caption));
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setControlBox(false);
@@ -525,7 +526,7 @@ void SetupWindow::ChangeSpanish() {
 
 void SetupWindow::CloseSetup() { unload(); }
 
-void openSetup(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, app::MainWindow& main,
+void openSetup(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, const MainWindowLink& main,
                sound::MusicPlayer* music, int tab) {
     auto window = std::make_unique<SetupWindow>(runtime, shared, state, main, music);
     window->load();

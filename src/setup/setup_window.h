@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
 #include "data/shared_state.h"
 #include "platform/db/database.h"
 #include "platform/forms/form.h"
 #include "platform/sound/music_player.h"
+#include "setup/main_window_link.h"
 #include "setup/person_names.h"
 #include "setup/setup_state.h"
 
@@ -23,13 +23,13 @@ namespace tv::setup {
 class SetupWindow : public forms::Form {
 public:
     // `music` may be nullptr: the window then plays nothing.
-    SetupWindow(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, app::MainWindow& main,
+    SetupWindow(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, MainWindowLink main,
                 sound::MusicPlayer* music);
     ~SetupWindow() override;
 
     data::SharedState& shared() { return shared_; }
     SetupState& state() { return state_; }
-    app::MainWindow& mainWindow() { return main_; }
+    MainWindowLink& mainWindow() { return main_; }
     // The data-entry modes of the persons and the companies tab (see SetupState).
     std::string& gstrEditMode() { return state_.gstrEditMode; }
     std::string& gstrCompanyEditMode() { return state_.gstrCompanyEditMode; }
@@ -215,13 +215,13 @@ private:
 
     data::SharedState& shared_;
     SetupState& state_;
-    app::MainWindow& main_;
+    MainWindowLink main_;
 };
 
 // Opens the setup window on `tab` (0 Modem ... 4 Group View): builds it
 // afresh, loads it in full, makes the tab current, shows it modal and
 // destroys it once it is closed.
-void openSetup(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, app::MainWindow& main,
+void openSetup(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, const MainWindowLink& main,
                sound::MusicPlayer* music, int tab);
 
 }  // namespace tv::setup

@@ -34,7 +34,7 @@ forms::Command3D& makeCommand(forms::Form& f, const char* name, Rect place, cons
 
 }  // namespace
 
-PredefinedWindow::PredefinedWindow(forms::Runtime& runtime, data::SharedState& shared, app::MainWindow& main)
+PredefinedWindow::PredefinedWindow(forms::Runtime& runtime, data::SharedState& shared, forms::TextBox& message)
     : Form(runtime, "frmPre1"),
       Label1(add<forms::Label>("Label1", {120, 120, 1935, 255})),
       Combo1(add<forms::ComboBox>("Combo1", {120, 375, 3240, 315})),
@@ -46,7 +46,7 @@ PredefinedWindow::PredefinedWindow(forms::Runtime& runtime, data::SharedState& s
       SSCommand3(makeCommand(*this, "SSCommand3", {120, 2700, 3240, 315}, tx::SSCommand3, "UnloadPre")),
       SSCommand5(makeCommand(*this, "SSCommand5", {120, 3045, 3240, 315}, tx::SSCommand5, "PostPre")),
       shared_(shared),
-      main_(main) {
+      message_(message) {
     setCaption(en(tx::Caption));
     setBorderStyle(forms::BorderStyle::Sizable);
     setControlBox(false);
@@ -173,14 +173,14 @@ void PredefinedWindow::SavePredefinedMessage() {
 
 void PredefinedWindow::PostPredefinedMessage() {
     if (Text1.text().empty()) return;
-    main_.txtMessage.setText(forms::leftChars(Text1.text(), kMessageLimit));
+    message_.setText(forms::leftChars(Text1.text(), kMessageLimit));
     unload();
 }
 
 void PredefinedWindow::ClosePredefinedMessages() { unload(); }
 
-void openPredefinedMessages(forms::Runtime& runtime, data::SharedState& shared, app::MainWindow& main) {
-    auto window = std::make_unique<PredefinedWindow>(runtime, shared, main);
+void openPredefinedMessages(forms::Runtime& runtime, data::SharedState& shared, forms::TextBox& message) {
+    auto window = std::make_unique<PredefinedWindow>(runtime, shared, message);
     window->load();
     if (runtime.quitting() || !window->isLoaded()) return;
     window->showModal();

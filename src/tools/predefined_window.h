@@ -5,9 +5,9 @@
 // anew) and destroyed at its closing; modal over the main window.
 #include <functional>
 
-#include "app/main_window.h"
 #include "data/shared_state.h"
 #include "platform/forms/form.h"
+#include "resources/texts.h"
 
 namespace tv::db {
 class Recordset;
@@ -17,7 +17,8 @@ namespace tv::tools {
 
 class PredefinedWindow : public forms::Form {
 public:
-    PredefinedWindow(forms::Runtime& runtime, data::SharedState& shared, app::MainWindow& main);
+    // `message`: the main window's message box, where Post puts the text.
+    PredefinedWindow(forms::Runtime& runtime, data::SharedState& shared, forms::TextBox& message);
 
     // The load: centred, texts of the language, the topic list from the table.
     void LoadPredefinedMessages();
@@ -47,10 +48,10 @@ private:
     void box(const std::string& text, std::string_view title, forms::BoxIcon icon);
 
     data::SharedState& shared_;
-    app::MainWindow& main_;
+    forms::TextBox& message_;
 };
 
 // Opens the window modal and destroys it once it has closed.
-void openPredefinedMessages(forms::Runtime& runtime, data::SharedState& shared, app::MainWindow& main);
+void openPredefinedMessages(forms::Runtime& runtime, data::SharedState& shared, forms::TextBox& message);
 
 }  // namespace tv::tools

@@ -22,6 +22,7 @@
 #include "app/main_window.h"
 #include "platform/qt/qt_runtime.h"
 #include "setup/setup_window.h"
+#include "support/setup_link.h"
 #include "support/qt_app.h"
 #include "support/qt_program_folder.h"
 #include "sysinfo/fake_platform.h"
@@ -172,11 +173,11 @@ const Window kWindows[] = {
      }},
     {"setup window, every tab", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
          t.mainWindow(language);
-         return t.keep(std::make_unique<setup::SetupWindow>(t.runtime, t.shared, t.state, *t.main, nullptr));
+         return t.keep(std::make_unique<setup::SetupWindow>(t.runtime, t.shared, t.state, test::setupLinkOf(*t.main), nullptr));
      }},
     {"pre-defined messages", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
          t.mainWindow(language);
-         return t.keep(std::make_unique<tools::PredefinedWindow>(t.runtime, t.shared, *t.main));
+         return t.keep(std::make_unique<tools::PredefinedWindow>(t.runtime, t.shared, t.main->txtMessage));
      }},
     {"log viewer", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
          t.shared.gstrLanguage = language;

@@ -96,7 +96,7 @@ TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMes
         inspected = true;
         post->click();
     });
-    main->mnuPredefined.onClick = [&] { tools::openPredefinedMessages(runtime, shared, *main); };
+    main->mnuPredefined.onClick = [&] { tools::openPredefinedMessages(runtime, shared, main->txtMessage); };
     main->keyPress("Ctrl+P");
     EXPECT_TRUE(inspected);
     EXPECT_EQ(main->txtMessage.text(), "Weather message");

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "setup/setup_fixture.h"
+#include "support/setup_link.h"
 
 namespace tv::test {
 namespace {
@@ -56,12 +58,34 @@ TEST_F(ModemTab, DesignValuesApplied) {
     EXPECT_EQ(w.txtTimeOut.text(), "45");
 }
 
+// The setup window over the real main window, whose call it must not cut.
+class ModemTabInACall : public ModemTab {
+protected:
+    void SetUp() override {
+        ModemTab::SetUp();
+        mainWindow = std::make_unique<app::MainWindow>(rt, shared);
+    }
+    void TearDown() override {
+        window.reset();
+        mainWindow.reset();
+        ModemTab::TearDown();
+    }
+    setup::MainWindowLink mainLink() override { return setupLinkOf(*mainWindow); }
+
+    std::unique_ptr<app::MainWindow> mainWindow;
+};
+
 // Apply during a call saves the settings but leaves the call's port alone;
 // they reach the port once the call has ended.
-TEST_F(ModemTab, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
-    auto& port = main->MSComm1;
-    auto& w = typeCom4OverAnOpenCom1();
-    main->tmrBefore.setEnabled(true);  // dialling
+TEST_F(ModemTabInACall, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
+    auto& port = mainWindow->MSComm1;
+    mainWindow->MSComm1.setCommPort(1);
+    mainWindow->MSComm1.setPortOpen(true);
+    auto& w = loadWindow();
+    w.Combo1.setText("Com 4");
+    w.Combo2.setText(" 9600 ");
+    w.Combo4.setText("XOn/XOff");
+    mainWindow->tmrBefore.setEnabled(true);  // dialling
 
     w.ApplyModemSettings();
 
@@ -72,7 +96,7 @@ TEST_F(ModemTab, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
     EXPECT_EQ(port.commPort(), 1);
     EXPECT_EQ(port.settings(), "19200,e,7,1");
 
-    main->HangUp();
+    mainWindow->HangUp();
     EXPECT_FALSE(port.portOpen());
     EXPECT_EQ(port.commPort(), 4);
     EXPECT_EQ(port.settings(), "9600,e,7,1");

@@ -1,9 +1,9 @@
 #pragma once
 // The setup window over a real program folder: a temporary folder as the
 // program's folder, a database file with the fixed tables, the headless
-// runtime, the main window (not loaded: its start-up is not needed) whose
-// serial port reaches a pty through links com1 to com4, and a music player
-// that records what it was asked to play.
+// runtime, what the window reaches of the main window (its serial port,
+// which reaches a pty through links com1 to com4, and its person list), and
+// a music player that records what it was asked to play.
 //
 // Two ways in: loadWindow() builds and loads a window to act on directly;
 // openOn(tab, inside) opens it the program's way (load, tab, modal) and runs
@@ -16,15 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "data/modem_config.h"
 #include "data/program_folder.h"
 #include "data/schema.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/form.h"
 #include "platform/forms/headless_runtime.h"
 #include "platform/serial/serial_port.h"
 #include "platform/sound/music_player.h"
+#include "setup/main_window_link.h"
 #include "setup/setup_state.h"
 #include "setup/setup_window.h"
 #include "support/pty.h"
@@ -39,6 +40,26 @@ public:
     std::vector<std::filesystem::path> played;
 };
 
+// The main window as far as the setup window reaches it, under the main
+// window's names: its port and its (sorted) person list; no call runs.
+class MainWindowStandIn : public forms::Form {
+public:
+    explicit MainWindowStandIn(forms::Runtime& runtime)
+        : forms::Form(runtime, "frmQuenlo"),
+          MSComm1(data::programFolder()),
+          cboPersons(add<forms::ComboBox>("cboPersons", {1200, 120, 2175, 315})) {
+        cboPersons.setSorted(true);
+        cboPersons.setText("User List");
+    }
+
+    setup::MainWindowLink link() {
+        return {MSComm1, cboPersons, [] { return false; }, [] {}};
+    }
+
+    serial::SerialPort MSComm1;
+    forms::ComboBox& cboPersons;
+};
+
 class SetupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,7 +70,7 @@ protected:
 
         shared.gdbMain = db::Database::open(dir / "quenlo1.mdb");
         data::ensureSchema(*shared.gdbMain);
-        main = std::make_unique<app::MainWindow>(rt, shared);
+        main = std::make_unique<MainWindowStandIn>(rt);
     }
 
     void TearDown() override {
@@ -86,8 +107,11 @@ protected:
     std::string modemCfg() const { return dir.read("modem.cfg"); }
 
     // ---- the window
+    // What the window is given of the main window.
+    virtual setup::MainWindowLink mainLink() { return main->link(); }
+
     setup::SetupWindow& loadWindow() {
-        window = std::make_unique<setup::SetupWindow>(rt, shared, state, *main, &music);
+        window = std::make_unique<setup::SetupWindow>(rt, shared, state, mainLink(), &music);
         window->load();
         return *window;
     }
@@ -102,7 +126,7 @@ protected:
             shown = true;
             if (inside) inside(*w);
         });
-        setup::openSetup(rt, shared, state, *main, &music, tab);
+        setup::openSetup(rt, shared, state, mainLink(), &music, tab);
         rt.setModalHandler({});
         return shown;
     }
@@ -119,7 +143,7 @@ protected:
     data::SharedState shared;
     setup::SetupState state;
     RecordingMusic music;
-    std::unique_ptr<app::MainWindow> main;
+    std::unique_ptr<MainWindowStandIn> main;
     std::unique_ptr<setup::SetupWindow> window;
 };
 

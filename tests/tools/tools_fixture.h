@@ -18,7 +18,7 @@ protected:
     void startWithTools() {
         start();
         app::MainWindow::WindowOpeners openers;
-        openers.predefined = [this] { tools::openPredefinedMessages(rt, shared, *window); };
+        openers.predefined = [this] { tools::openPredefinedMessages(rt, shared, window->txtMessage); };
         openers.log = [this] { viewer.open(); };
         window->setWindowOpeners(openers);
         rt.clearRecords();
