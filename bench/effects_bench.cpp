@@ -11,6 +11,7 @@
 
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/widgets.h"
+#include "support/temp_dir.h"
 #include "tools/window_effects.h"
 
 namespace {
@@ -22,6 +23,7 @@ QApplication& application() {
     static char name[] = "effects_bench";
     static char* argv[] = {name, nullptr};
     if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static test::OwnRuntimeFolder runtimeFolder;  // gone after the application
     static QApplication app(argc, argv);
     return app;
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/qt/qt_runtime.h"
+#include "support/temp_dir.h"
 #include "sysinfo/fake_platform.h"
 #include "sysinfo/system_info_window.h"
 
@@ -20,6 +21,7 @@ TEST(SystemInfoQt, ShowsTheReportInARealWindow) {
     static int argc = 1;
     static char name[] = "system_info_qt_test";
     static char* argv[] = {name, nullptr};
+    OwnRuntimeFolder runtimeFolder;
     QApplication app(argc, argv);
     {
         qt::QtRuntime runtime;

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
+#include <memory>
+
+#include "support/temp_dir.h"
 
 namespace tv::test {
 
@@ -16,15 +19,18 @@ public:
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
+        runtimeFolder_ = std::make_unique<OwnRuntimeFolder>();
         app_ = new QApplication(argc, argv);
     }
     void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete app_;
         app_ = nullptr;
+        runtimeFolder_.reset();
     }
 
 private:
+    std::unique_ptr<OwnRuntimeFolder> runtimeFolder_;
     QApplication* app_ = nullptr;
 };
 
