@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/serial/line_settings.h"
+
 namespace tv::serial {
 
 // Failure numbers, as the old serial control numbered them.
@@ -126,18 +128,11 @@ public:
     static std::filesystem::path lockFolder();
 
 private:
-    struct LineSettings {
-        int baud;
-        char parity;  // lower case: n e o m s
-        int dataBits;
-        int stopBits;
-    };
-
     std::string portName() const;  // "COM2 (/dev/ttyS1)"
     void open();
     // Returns the number of output characters that never left.
     std::size_t close() noexcept;
-    void applyLine(const LineSettings& line, int handshaking);  // to the open device
+    void applyLine(const detail::LineSettings& line, int handshaking);  // to the open device
     void setModemLines();
     void readAvailable();
     void drainOutput();
@@ -146,7 +141,7 @@ private:
     std::filesystem::path linkFolder_;
     int port_ = 2;
     std::string settings_ = "19200,e,7,1";
-    LineSettings line_{19200, 'e', 7, 1};
+    detail::LineSettings line_{19200, 'e', 7, 1};
     int handshaking_ = kRtsCts;
     int inputLen_ = 0;
 
