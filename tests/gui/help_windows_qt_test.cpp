@@ -384,12 +384,27 @@ void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(p
 
 // A run of the program in a child process that makes its help folder, with a
 // collection and a word index in it, and then either dies at once as kill -9
-// ends it, or goes on living until the test kills it. Gives the child and the
-// folder.
-std::pair<pid_t, fs::path> runWithHelpFolder(const fs::path& temp, bool dies) {
+// ends it, or goes on living until it is killed: by the test, or at the
+// latest when this object goes.
+struct RunWithHelpFolder {
+    RunWithHelpFolder(const fs::path& temp, bool dies);
+    ~RunWithHelpFolder() { kill(); }
+    RunWithHelpFolder(const RunWithHelpFolder&) = delete;
+    RunWithHelpFolder& operator=(const RunWithHelpFolder&) = delete;
+    void kill() {
+        if (child <= 0) return;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        child = -1;
+    }
+    pid_t child = -1;
+    fs::path folder;
+};
+
+RunWithHelpFolder::RunWithHelpFolder(const fs::path& temp, bool dies) {
     int pipe[2];
-    if (::pipe(pipe) != 0) return {-1, {}};
-    const pid_t child = ::fork();
+    if (::pipe(pipe) != 0) return;
+    child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
         std::string made;
@@ -406,12 +421,12 @@ std::pair<pid_t, fs::path> runWithHelpFolder(const fs::path& temp, bool dies) {
         ::raise(SIGKILL);
     }
     ::close(pipe[1]);
-    std::string folder;
+    std::string made;
     char c = 0;
-    while (::read(pipe[0], &c, 1) == 1 && c != '\n') folder += c;
+    while (::read(pipe[0], &c, 1) == 1 && c != '\n') made += c;
     ::close(pipe[0]);
-    if (dies) ::waitpid(child, nullptr, 0);
-    return {child, folder};
+    folder = made;
+    if (dies) kill();
 }
 
 TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) {
@@ -420,9 +435,10 @@ TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) 
     ASSERT_EQ(temp.helpFolders().size(), 1u);
     const fs::path own = temp.helpFolders()[0];
 
-    const auto [deadRun, dead] = runWithHelpFolder(temp.dir.path(), true);
-    const auto [liveRun, live] = runWithHelpFolder(temp.dir.path(), false);
-    ASSERT_GT(liveRun, 0);
+    const RunWithHelpFolder deadRun(temp.dir.path(), true);
+    RunWithHelpFolder liveRun(temp.dir.path(), false);
+    const fs::path dead = deadRun.folder;
+    const fs::path live = liveRun.folder;
     ASSERT_FALSE(dead.empty());
     ASSERT_FALSE(live.empty());
     // What is not a help folder of this user's is left alone, and a link is
@@ -458,8 +474,7 @@ TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) 
     EXPECT_EQ(collections(own), 1);
 
     // Once the other run is killed, its folder is a leftover too.
-    ::kill(liveRun, SIGKILL);
-    ::waitpid(liveRun, nullptr, 0);
+    liveRun.kill();
     { help::QtHelpSystem next{runtime}; }
     EXPECT_FALSE(fs::exists(live));
     EXPECT_TRUE(fs::exists(own));

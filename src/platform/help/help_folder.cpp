@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tv::help {
@@ -88,8 +89,12 @@ std::unique_ptr<HelpFolder> HelpFolder::make(const std::filesystem::path& temp) 
     // Between mkdtemp and the lock another run's start-up sweep may take the
     // new folder for a leftover; it removes it only while holding the lock,
     // so a folder we lock and find still in its place is ours to keep.
+    // Absolute: the folder is removed by this path at the end.
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::absolute(temp, error);
+    if (error) return nullptr;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        std::string name = (temp / (std::string(kPrefix) + "XXXXXX")).string();
+        std::string name = (parent / (std::string(kPrefix) + "XXXXXX")).string();
         if (::mkdtemp(name.data()) == nullptr) return nullptr;
         const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;
