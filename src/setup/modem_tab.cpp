@@ -1,22 +1,15 @@
 // The modem tab's one command, Apply: the typed settings go into memory, onto
 // the main window's serial port and into modem.cfg, and the port opens again.
-#include <array>
 #include <string>
 
 #include "data/modem_config.h"
 #include "data/program_folder.h"
 #include "data/text.h"
 #include "resources/texts.h"
+#include "setup/modem_names.h"
 #include "setup/setup_window.h"
 
 namespace tv::setup {
-
-namespace {
-
-constexpr std::array<const char*, 4> kPortNames{"Com 1", "Com 2", "Com 3", "Com 4"};
-constexpr std::array<const char*, 4> kHandshakingNames{"No handshaking", "XOn/XOff", "RTS/CTS", "RTS/XOn/XOff"};
-
-}  // namespace
 
 // Each step takes effect before the next is tried, so a failure leaves the
 // earlier steps done: the operator sees what was taken and can try again.

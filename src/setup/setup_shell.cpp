@@ -1,0 +1,45 @@
+// The setup window's opening and closing, and what its tabs share: the
+// open database and the "Error" box.
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "setup/setup_window.h"
+
+namespace tv::setup {
+
+db::Database& SetupWindow::database() { return shared_.database(); }
+
+std::vector<std::string> SetupWindow::allPersonNames() {
+    database();
+    return personNames_.names(shared_.gdbMain);
+}
+
+db::Database* SetupWindow::openDatabase() {
+    try {
+        return &database();
+    } catch (const std::exception& e) {
+        errorBox(e.what());
+        return nullptr;
+    }
+}
+
+void SetupWindow::errorBox(const std::string& description) {
+    setMousePointer(forms::MousePointer::Default);
+    runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+}
+
+void SetupWindow::CloseSetup() { unload(); }
+
+void openSetup(forms::Runtime& runtime, data::SharedState& shared, SetupState& state, const MainWindowLink& main,
+               sound::MusicPlayer* music, int tab) {
+    auto window = std::make_unique<SetupWindow>(runtime, shared, state, main, music);
+    window->load();
+    if (runtime.quitting()) return;
+    window->SSTab1.setCurrentTab(tab);
+    window->showModal();
+    window->unload();
+}
+
+}  // namespace tv::setup
