@@ -2,49 +2,32 @@
 #include "app/main_window.h"
 
 #include "data/program_folder.h"
+#include "platform/forms/builders.h"
 
 namespace tv::app {
 
 namespace {
 
 using forms::Rect;
+namespace build = forms::build;
 constexpr forms::Rgb kNavy{0, 0, 128};
 constexpr forms::Rgb kBlue{0, 0, 192};
 constexpr forms::Rgb kPurple{128, 0, 128};
-
-template <class T>
-T& styled(T& control, std::optional<forms::Rgb> fore, forms::Alignment align, bool transparent = true) {
-    if (fore) control.setForeColor(*fore);
-    control.setAlignment(align);
-    control.setTransparent(transparent);
-    return control;
-}
-
-forms::Label& makeLabel(forms::Form& f, const char* name, Rect place, std::optional<forms::Rgb> fore,
-                    forms::Alignment align, const std::string& caption = {}) {
-    auto& l = styled(f.add<forms::Label>(name, place), fore, align);
-    l.setCaption(caption);
-    return l;
-}
-
-forms::Panel3D& makePanel(forms::Form& f, const char* name, Rect place, std::optional<forms::Rgb> fore) {
-    return styled(f.add<forms::Panel3D>(name, place), fore, forms::Alignment::Centre);
-}
+// Captions and panels: their colour (none: the system's) and alignment.
+const build::TextLook kNavyRight{kNavy, forms::Alignment::Right};
+const build::TextLook kNavyLeft{kNavy, forms::Alignment::Left};
+const build::TextLook kNavyCentre{kNavy, forms::Alignment::Centre};
+const build::TextLook kBlueCentre{kBlue, forms::Alignment::Centre};
+const build::TextLook kPurpleLeft{kPurple, forms::Alignment::Left};
+const build::TextLook kPlainLeft{std::nullopt, forms::Alignment::Left};
+const build::TextLook kPlainCentre{std::nullopt, forms::Alignment::Centre};
 
 forms::Command3D& makeCommand(forms::Form& f, const char* name, Rect place, const std::string& caption,
                           const char* tag, const char* picture) {
-    auto& c = f.add<forms::Command3D>(name, place);
-    c.setCaption(caption);
-    c.setTag(tag);
+    auto& c = build::command(f, name, place, nullptr, caption, tag);
     c.setPicture(picture);
     c.setFont("MS Sans Serif", 8.25);
     return c;
-}
-
-forms::Picture& makePicture(forms::Form& f, const char* name, Rect place, const char* key) {
-    auto& p = f.add<forms::Picture>(name, place);
-    p.setPicture(key);
-    return p;
 }
 
 }  // namespace
@@ -52,29 +35,29 @@ forms::Picture& makePicture(forms::Form& f, const char* name, Rect place, const 
 MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
     : forms::Form(runtime, "frmQuenlo"),
       MSComm1(data::programFolder()),
-      Label4(makeLabel(*this, "Label4", {120, 120, 975, 195}, kNavy, forms::Alignment::Right, "User:")),
-      Label1(makeLabel(*this, "Label1", {120, 480, 960, 195}, kNavy, forms::Alignment::Right, "Unit #:")),
-      lblCompany(makeLabel(*this, "lblCompany", {3600, 120, 1245, 195}, kNavy, forms::Alignment::Right, "Paging Company:")),
-      Label9(makeLabel(*this, "Label9", {3480, 480, 1335, 255}, kNavy, forms::Alignment::Right, "Modem Number:")),
-      Label2(makeLabel(*this, "Label2", {720, 1200, 1455, 255}, kNavy, forms::Alignment::Left, "Message:")),
-      Label5(makeLabel(*this, "Label5", {720, 3840, 1275, 195}, kNavy, forms::Alignment::Left, "Terminal Window")),
-      Label10(makeLabel(*this, "Label10", {3840, 1920, 1695, 375}, kNavy, forms::Alignment::Right, "Click here to >")),
-      Label6(makeLabel(*this, "Label6", {5640, 4320, 3015, 195}, kNavy, forms::Alignment::Centre,
-                   "Copyright (c) 1997 Orvik Software")),
-      lblPin1(makeLabel(*this, "lblPin1", {1200, 480, 2175, 255}, std::nullopt, forms::Alignment::Left, "None")),
-      lblCompanyName(makeLabel(*this, "lblCompanyName", {5040, 120, 1935, 255}, std::nullopt, forms::Alignment::Left, "None")),
-      lblModemNumber(makeLabel(*this, "lblModemNumber", {5040, 480, 2055, 255}, std::nullopt, forms::Alignment::Left, "None")),
-      Label7(makeLabel(*this, "Label7", {2520, 840, 1335, 255}, std::nullopt, forms::Alignment::Centre)),
-      SSPanel4(makePanel(*this, "SSPanel4", {5640, 5280, 3015, 255}, kNavy)),
-      SSPanel5(makePanel(*this, "SSPanel5", {7560, 360, 1335, 255}, std::nullopt)),
-      Label11(makeLabel(*this, "Label11", {8760, 5160, 375, 375}, kBlue, forms::Alignment::Centre, "?")),
-      Label8(makeLabel(*this, "Label8", {7440, 120, 1455, 255}, std::nullopt, forms::Alignment::Centre)),
-      SSPanel2(makePanel(*this, "SSPanel2", {5640, 4800, 3015, 255}, kBlue)),
-      SSPanel3(makePanel(*this, "SSPanel3", {5640, 5040, 3015, 255}, kBlue)),
-      lblTerminal(makeLabel(*this, "lblTerminal", {5640, 4560, 3015, 255}, std::nullopt, forms::Alignment::Centre)),
-      Label3(makeLabel(*this, "Label3", {720, 4080, 3135, 855}, kPurple, forms::Alignment::Left)),
-      SSPanel1(makePanel(*this, "SSPanel1", {720, 5040, 3135, 255}, kNavy)),
-      pnlReliable(makePanel(*this, "pnlReliable", {720, 5280, 3135, 255}, kNavy)),
+      Label4(build::label(*this, "Label4", {120, 120, 975, 195}, nullptr, "User:", kNavyRight)),
+      Label1(build::label(*this, "Label1", {120, 480, 960, 195}, nullptr, "Unit #:", kNavyRight)),
+      lblCompany(build::label(*this, "lblCompany", {3600, 120, 1245, 195}, nullptr, "Paging Company:", kNavyRight)),
+      Label9(build::label(*this, "Label9", {3480, 480, 1335, 255}, nullptr, "Modem Number:", kNavyRight)),
+      Label2(build::label(*this, "Label2", {720, 1200, 1455, 255}, nullptr, "Message:", kNavyLeft)),
+      Label5(build::label(*this, "Label5", {720, 3840, 1275, 195}, nullptr, "Terminal Window", kNavyLeft)),
+      Label10(build::label(*this, "Label10", {3840, 1920, 1695, 375}, nullptr, "Click here to >", kNavyRight)),
+      Label6(build::label(*this, "Label6", {5640, 4320, 3015, 195}, nullptr, "Copyright (c) 1997 Orvik Software",
+                          kNavyCentre)),
+      lblPin1(build::label(*this, "lblPin1", {1200, 480, 2175, 255}, nullptr, "None", kPlainLeft)),
+      lblCompanyName(build::label(*this, "lblCompanyName", {5040, 120, 1935, 255}, nullptr, "None", kPlainLeft)),
+      lblModemNumber(build::label(*this, "lblModemNumber", {5040, 480, 2055, 255}, nullptr, "None", kPlainLeft)),
+      Label7(build::label(*this, "Label7", {2520, 840, 1335, 255}, nullptr, "", kPlainCentre)),
+      SSPanel4(build::panel(*this, "SSPanel4", {5640, 5280, 3015, 255}, nullptr, "", kNavyCentre)),
+      SSPanel5(build::panel(*this, "SSPanel5", {7560, 360, 1335, 255}, nullptr, "", kPlainCentre)),
+      Label11(build::label(*this, "Label11", {8760, 5160, 375, 375}, nullptr, "?", kBlueCentre)),
+      Label8(build::label(*this, "Label8", {7440, 120, 1455, 255}, nullptr, "", kPlainCentre)),
+      SSPanel2(build::panel(*this, "SSPanel2", {5640, 4800, 3015, 255}, nullptr, "", kBlueCentre)),
+      SSPanel3(build::panel(*this, "SSPanel3", {5640, 5040, 3015, 255}, nullptr, "", kBlueCentre)),
+      lblTerminal(build::label(*this, "lblTerminal", {5640, 4560, 3015, 255}, nullptr, "", kPlainCentre)),
+      Label3(build::label(*this, "Label3", {720, 4080, 3135, 855}, nullptr, "", kPurpleLeft)),
+      SSPanel1(build::panel(*this, "SSPanel1", {720, 5040, 3135, 255}, nullptr, "", kNavyCentre)),
+      pnlReliable(build::panel(*this, "pnlReliable", {720, 5280, 3135, 255}, nullptr, "", kNavyCentre)),
       SSCommand2(makeCommand(*this, "SSCommand2", {720, 2280, 3135, 375}, "&Cancel Operation", "CancelBeep", "button_wide")),
       SSCommand3(makeCommand(*this, "SSCommand3", {720, 2640, 1575, 375}, "&Initialize the modem", "Init", "button")),
       SSCommand7(makeCommand(*this, "SSCommand7", {2280, 2640, 1575, 375}, "&Add to queue", "Queue", "button")),
@@ -87,19 +70,19 @@ MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
       cboPersons(add<forms::ComboBox>("cboPersons", {1200, 120, 2175, 315})),
       cboGroups1(add<forms::ComboBox>("cboGroups1", {1200, 120, 2175, 315})),
       txtMessage(add<forms::TextBox>("txtMessage", {720, 1440, 3135, 735})),
-      Image2(makePicture(*this, "Image2", {5640, 2640, 2895, 1605}, "logo")),
-      Image1(makePicture(*this, "Image1", {5640, 3360, 225, 210}, "decoration")),
-      Image7(makePicture(*this, "Image7", {5520, 3360, 225, 210}, "decoration")),
-      Image3(makePicture(*this, "Image3", {5880, 1680, 810, 720}, "send_en_down")),
-      Image4(makePicture(*this, "Image4", {5880, 1680, 810, 735}, "send_en_up")),
-      Image10(makePicture(*this, "Image10", {5880, 1680, 810, 705}, "send_es_down")),
-      Image11(makePicture(*this, "Image11", {5880, 1680, 840, 765}, "send_es_up")),
-      Image9(makePicture(*this, "Image9", {6720, 1680, 750, 735}, "setup_down")),
-      Image8(makePicture(*this, "Image8", {6720, 1680, 825, 735}, "setup_up")),
-      Image5(makePicture(*this, "Image5", {7560, 1680, 765, 690}, "cancel_en_down")),
-      Image6(makePicture(*this, "Image6", {7560, 1680, 825, 765}, "cancel_en_up")),
-      Image12(makePicture(*this, "Image12", {7560, 1680, 795, 735}, "cancel_es_down")),
-      Image13(makePicture(*this, "Image13", {7560, 1680, 840, 765}, "cancel_es_up")),
+      Image2(build::picture(*this, "Image2", {5640, 2640, 2895, 1605}, nullptr, "logo")),
+      Image1(build::picture(*this, "Image1", {5640, 3360, 225, 210}, nullptr, "decoration")),
+      Image7(build::picture(*this, "Image7", {5520, 3360, 225, 210}, nullptr, "decoration")),
+      Image3(build::picture(*this, "Image3", {5880, 1680, 810, 720}, nullptr, "send_en_down")),
+      Image4(build::picture(*this, "Image4", {5880, 1680, 810, 735}, nullptr, "send_en_up")),
+      Image10(build::picture(*this, "Image10", {5880, 1680, 810, 705}, nullptr, "send_es_down")),
+      Image11(build::picture(*this, "Image11", {5880, 1680, 840, 765}, nullptr, "send_es_up")),
+      Image9(build::picture(*this, "Image9", {6720, 1680, 750, 735}, nullptr, "setup_down")),
+      Image8(build::picture(*this, "Image8", {6720, 1680, 825, 735}, nullptr, "setup_up")),
+      Image5(build::picture(*this, "Image5", {7560, 1680, 765, 690}, nullptr, "cancel_en_down")),
+      Image6(build::picture(*this, "Image6", {7560, 1680, 825, 765}, nullptr, "cancel_en_up")),
+      Image12(build::picture(*this, "Image12", {7560, 1680, 795, 735}, nullptr, "cancel_es_down")),
+      Image13(build::picture(*this, "Image13", {7560, 1680, 840, 765}, nullptr, "cancel_es_up")),
       Timer1(addTimer("Timer1", 1000, true)),
       Timer2(addTimer("Timer2", 1500, false)),
       Timer3(addTimer("Timer3", 250, true)),

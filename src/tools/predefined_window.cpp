@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/failure.h"
+#include "platform/forms/builders.h"
 #include "platform/forms/text.h"
 #include "resources/texts.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 namespace tx = res::predefined_window;
 using forms::Rect;
+namespace build = forms::build;
 
 constexpr forms::Rgb kNavy{0, 0, 128};
 constexpr forms::Rgb kPurple{128, 0, 128};
@@ -23,14 +25,6 @@ constexpr forms::Rgb kPurple{128, 0, 128};
 constexpr std::size_t kMessageLimit = 350;
 
 std::string en(const res::Bilingual& t) { return std::string(t.en); }
-
-forms::Command3D& makeCommand(forms::Form& f, const char* name, Rect place, const res::Bilingual& caption,
-                              const char* tag) {
-    auto& c = f.add<forms::Command3D>(name, place);
-    c.setCaption(en(caption));
-    c.setTag(tag);
-    return c;
-}
 
 }  // namespace
 
@@ -40,11 +34,11 @@ PredefinedWindow::PredefinedWindow(forms::Runtime& runtime, data::SharedState& s
       Combo1(add<forms::ComboBox>("Combo1", {120, 375, 3240, 315})),
       Label2(add<forms::Label>("Label2", {120, 780, 1935, 255})),
       Text1(add<forms::TextBox>("Text1", {120, 1035, 3240, 900})),
-      SSCommand4(makeCommand(*this, "SSCommand4", {120, 2010, 3240, 315}, tx::SSCommand4, "SavePre")),
-      SSCommand1(makeCommand(*this, "SSCommand1", {120, 2355, 1590, 315}, tx::SSCommand1, "AddPre")),
-      SSCommand2(makeCommand(*this, "SSCommand2", {1770, 2355, 1590, 315}, tx::SSCommand2, "RemovePre")),
-      SSCommand3(makeCommand(*this, "SSCommand3", {120, 2700, 3240, 315}, tx::SSCommand3, "UnloadPre")),
-      SSCommand5(makeCommand(*this, "SSCommand5", {120, 3045, 3240, 315}, tx::SSCommand5, "PostPre")),
+      SSCommand4(build::command(*this, "SSCommand4", {120, 2010, 3240, 315}, nullptr, en(tx::SSCommand4), "SavePre")),
+      SSCommand1(build::command(*this, "SSCommand1", {120, 2355, 1590, 315}, nullptr, en(tx::SSCommand1), "AddPre")),
+      SSCommand2(build::command(*this, "SSCommand2", {1770, 2355, 1590, 315}, nullptr, en(tx::SSCommand2), "RemovePre")),
+      SSCommand3(build::command(*this, "SSCommand3", {120, 2700, 3240, 315}, nullptr, en(tx::SSCommand3), "UnloadPre")),
+      SSCommand5(build::command(*this, "SSCommand5", {120, 3045, 3240, 315}, nullptr, en(tx::SSCommand5), "PostPre")),
       shared_(shared),
       message_(message) {
     setCaption(en(tx::Caption));
