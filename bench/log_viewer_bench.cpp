@@ -96,13 +96,15 @@ void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // The widget's lines once a model text is all in it (CR LF is one break).
 int linesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
+// Never destroyed: destroyed among the static objects at exit, after Qt's
+// own, it crashed the run at its end.
 QApplication& application() {
     static int argc = 1;
     static char name[] = "log_viewer_bench";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Answers every box the viewer puts up, as soon as it is up; notes when the
