@@ -98,23 +98,23 @@ std::string proposedPassword() {
 
 void browse(SetupWindow& w, bool forward) {
     const auto& mode = w.gstrCompanyEditMode();
-    if (mode == "ADDP") {
+    if (mode == EntryMode::AddCompany) {
         box(w, tr(w, tx::MoveWhileAdding), tr(w, tx::Careful), BoxIcon::Exclamation);
         return;
     }
-    if (mode == "EDITP") {
+    if (mode == EntryMode::EditCompany) {
         box(w, tr(w, forward ? tx::NextWhileEditing : tx::PreviousWhileEditing), tr(w, tx::Careful),
             BoxIcon::Exclamation);
         return;
     }
-    if (mode != "VIEW") return;
+    if (mode != EntryMode::View) return;
     record_tab::browse(w, w.shared().grsPaging.get(), forward, showCompany);
 }
 
 }  // namespace
 
 void SetupWindow::NewPagingCompany() {
-    gstrCompanyEditMode() = "ADDP";
+    gstrCompanyEditMode() = EntryMode::AddCompany;
     txtPaging.setText("");
     txtPhone.setText("");
     setEntryState(*this, false);
@@ -122,12 +122,12 @@ void SetupWindow::NewPagingCompany() {
 }
 
 void SetupWindow::EditPagingCompany() {
-    gstrCompanyEditMode() = "EDITP";
+    gstrCompanyEditMode() = EntryMode::EditCompany;
     setEntryState(*this, true);
 }
 
 void SetupWindow::CancelPagingCompanyEdit() {
-    gstrCompanyEditMode() = "VIEW";
+    gstrCompanyEditMode() = EntryMode::View;
     try {
         auto* rs = shared().grsPaging.get();
         if (rs && rs->recordCount() > 0) showCompany(*this);
@@ -150,8 +150,8 @@ void SetupWindow::SavePagingCompany() {
     if (txtPhone.text().empty()) return refuse(txtPhone, tx::PhoneMissing);
     if (txtPassword.text().empty()) return refuse(txtPassword, tx::PasswordMissing);
 
-    const bool adding = gstrCompanyEditMode() == "ADDP";
-    if (!adding && gstrCompanyEditMode() != "EDITP") return;
+    const bool adding = gstrCompanyEditMode() == EntryMode::AddCompany;
+    if (!adding && gstrCompanyEditMode() != EntryMode::EditCompany) return;
     auto* rs = shared().grsPaging.get();
     if (!rs) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
     db::Database* const openDb = openDatabase();
@@ -182,7 +182,7 @@ void SetupWindow::SavePagingCompany() {
         }
         RefillCompanyList(*this);
         setViewState(*this);
-        gstrCompanyEditMode() = "VIEW";
+        gstrCompanyEditMode() = EntryMode::View;
         if (oldModem && *oldModem != txtPhone.text()) {
             try {
                 RefreshGroupView();
@@ -234,15 +234,15 @@ void SetupWindow::DeletePagingCompany() {
 
 void SetupWindow::CountPagingCompanies() {
     const auto& mode = gstrCompanyEditMode();
-    if (mode == "ADDP") {
+    if (mode == EntryMode::AddCompany) {
         box(*this, tr(*this, tx::CountWhileAdding), tr(*this, tx::Careful), BoxIcon::Exclamation);
         return;
     }
-    if (mode == "EDITP") {
+    if (mode == EntryMode::EditCompany) {
         box(*this, tr(*this, tx::CountWhileEditing), tr(*this, tx::Careful), BoxIcon::Exclamation);
         return;
     }
-    if (mode != "VIEW") return;
+    if (mode != EntryMode::View) return;
     record_tab::countRows(*this, shared().grsPaging.get(),
                           {tx::NoRecords, tx::ThereAre, tx::RecordsInDatabase, tx::ForYourInformation});
 }

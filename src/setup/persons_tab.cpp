@@ -142,12 +142,12 @@ void writePerson(SetupWindow& w, db::Recordset& rs) {
 // The moving commands and Count answer only in this tab's modes.
 void warnUnfinished(SetupWindow& w, const res::Bilingual& adding, const res::Bilingual& editing) {
     const auto& mode = w.gstrEditMode();
-    if (mode == "ADD") box(w, tr(w, adding), tr(w, tx::Careful), BoxIcon::Exclamation);
-    else if (mode == "EDIT") box(w, tr(w, editing), tr(w, tx::Careful), BoxIcon::Exclamation);
+    if (mode == EntryMode::AddPerson) box(w, tr(w, adding), tr(w, tx::Careful), BoxIcon::Exclamation);
+    else if (mode == EntryMode::EditPerson) box(w, tr(w, editing), tr(w, tx::Careful), BoxIcon::Exclamation);
 }
 
 void browse(SetupWindow& w, bool forward) {
-    if (w.gstrEditMode() != "VIEW") {
+    if (w.gstrEditMode() != EntryMode::View) {
         warnUnfinished(w, tx::MoveWhileAdding, tx::MoveWhileEditing);
         return;
     }
@@ -157,18 +157,18 @@ void browse(SetupWindow& w, bool forward) {
 }  // namespace
 
 void SetupWindow::NewPerson() {
-    gstrEditMode() = "ADD";
+    gstrEditMode() = EntryMode::AddPerson;
     showNoPerson(*this);
     setEntryState(*this, false);
 }
 
 void SetupWindow::EditPerson() {
-    gstrEditMode() = "EDIT";
+    gstrEditMode() = EntryMode::EditPerson;
     setEntryState(*this, true);
 }
 
 void SetupWindow::CancelPersonEdit() {
-    gstrEditMode() = "VIEW";
+    gstrEditMode() = EntryMode::View;
     try {
         auto* rs = shared().grsPersons.get();
         if (rs && rs->recordCount() > 0) showPerson(*this);
@@ -190,10 +190,11 @@ void SetupWindow::SavePerson() {
     };
     if (txtName.text().empty()) return refuse(txtName, tx::NameMissing);
     if (txtUnit.text().empty()) return refuse(txtUnit, tx::UnitMissing);
-    if (gstrEditMode() == "ADD" && cboCompany.listIndex() == -1) return refuse(cboCompany, tx::CompanyMissing);
+    if (gstrEditMode() == EntryMode::AddPerson && cboCompany.listIndex() == -1)
+        return refuse(cboCompany, tx::CompanyMissing);
 
-    const bool adding = gstrEditMode() == "ADD";
-    if (!adding && gstrEditMode() != "EDIT") {
+    const bool adding = gstrEditMode() == EntryMode::AddPerson;
+    if (!adding && gstrEditMode() != EntryMode::EditPerson) {
         setMousePointer(forms::MousePointer::Default);
         return;
     }
@@ -259,7 +260,7 @@ void SetupWindow::SavePerson() {
             rs.moveLast();  // the new person stands last
             box(*this, txtName.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle), BoxIcon::Exclamation);
             setViewState(*this);
-            gstrEditMode() = "VIEW";
+            gstrEditMode() = EntryMode::View;
             refillGroupLists(*this);
             rs.moveLast();
         } else {
@@ -268,7 +269,7 @@ void SetupWindow::SavePerson() {
             box(*this, tr(*this, tx::ChangesTo) + txtName.text() + tr(*this, tx::ChangesCommitted),
                 tr(*this, tx::ChangesTitle), BoxIcon::Exclamation);
             setViewState(*this);
-            gstrEditMode() = "VIEW";
+            gstrEditMode() = EntryMode::View;
             refillGroupLists(*this);
             rs.setBookmark(edited);
             try {
@@ -350,7 +351,7 @@ void SetupWindow::DeletePerson() {
 }
 
 void SetupWindow::CountPersons() {
-    if (gstrEditMode() != "VIEW") {
+    if (gstrEditMode() != EntryMode::View) {
         warnUnfinished(*this, tx::CountWhileAdding, tx::CountWhileEditing);
         return;
     }

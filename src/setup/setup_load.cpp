@@ -132,8 +132,8 @@ void SetupWindow::LoadSetup() {
             }
         }
 
-        state_.gstrEditMode = "VIEW";
-        state_.gstrCompanyEditMode = "VIEW";
+        state_.gstrEditMode = EntryMode::View;
+        state_.gstrCompanyEditMode = EntryMode::View;
 
         shared_.grsPaging = database().openRecordset("Paging", db::Type::Dynaset);
         if (shared_.grsPaging->recordCount() > 0) {

@@ -31,8 +31,8 @@ public:
     SetupState& state() { return state_; }
     MainWindowLink& mainWindow() { return main_; }
     // The data-entry modes of the persons and the companies tab (see SetupState).
-    std::string& gstrEditMode() { return state_.gstrEditMode; }
-    std::string& gstrCompanyEditMode() { return state_.gstrCompanyEditMode; }
+    EntryMode& gstrEditMode() { return state_.gstrEditMode; }
+    EntryMode& gstrCompanyEditMode() { return state_.gstrCompanyEditMode; }
     // The open database gdbMain; failure 3049 when there is none.
     db::Database& database();
     // The same, for a command that ends when there is none: the "Error" box

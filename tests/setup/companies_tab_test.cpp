@@ -108,7 +108,7 @@ TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
     auto& w = open();
     w.NextPagingCompany();
     w.cmdNewP.click();
-    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::AddCompany);
     EXPECT_EQ(shown(), (Row{"", "", "A"}));  // no settings file: the built-in letter
     EXPECT_EQ(enabledStates(), (std::vector<bool>{true, true, false, false, false, false, true, true, true}));
     EXPECT_EQ(current(), "Beta");  // the browse set is not touched
@@ -121,7 +121,7 @@ TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
 
     // Cancel shows again the company shown before New.
     w.SSCommand3.click();
-    EXPECT_EQ(w.gstrCompanyEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::View);
     EXPECT_EQ(shown()[0], "Beta");
     EXPECT_EQ(enabledStates(), viewState());
 }
@@ -130,7 +130,7 @@ TEST_F(CompaniesTab, EditKeepsTheTextsAndTurnsNewOff) {
     addCompanies({"Alpha"});
     auto& w = open();
     w.cmdEditP.click();
-    EXPECT_EQ(w.gstrCompanyEditMode(), "EDITP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::EditCompany);
     EXPECT_EQ(shown(), (Row{"Alpha", "tel-Alpha", "pw-Alpha"}));
     EXPECT_EQ(enabledStates(), (std::vector<bool>{true, false, false, false, false, false, true, true, true}));
 }
@@ -158,7 +158,7 @@ TEST_F(CompaniesTab, SaveChecksInOrder) {
         EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
         ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), c.focus);
-        EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
+        EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::AddCompany);
         EXPECT_TRUE(companies().empty());
     }
 }
@@ -178,7 +178,7 @@ TEST_F(CompaniesTab, SavingANewCompanyMakesItCurrentAndLast) {
     EXPECT_EQ(rt.boxes()[0].request.text, "Acme was included in your database.");
     EXPECT_EQ(rt.boxes()[0].request.title, "Record successfully commited");
     EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
-    EXPECT_EQ(w.gstrCompanyEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::View);
     EXPECT_EQ(enabledStates(), viewState());
     EXPECT_EQ(shown(), (Row{"Acme", " 555 ", " pw "}));
     EXPECT_EQ(current(), "Acme");
@@ -215,8 +215,8 @@ TEST_F(CompaniesTab, SaveIsNotStoppedByThePersonsTabsEntry) {
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.text, "Delta was included in your database.");
     EXPECT_EQ(companies().size(), 2u);
-    EXPECT_EQ(w.gstrEditMode(), "ADD");
-    EXPECT_EQ(w.gstrCompanyEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::AddPerson);
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::View);
 }
 
 TEST_F(CompaniesTab, SaveWithoutTheRowsOfAFailedLoadSaysSo) {
@@ -243,7 +243,7 @@ TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_EQ(companies().size(), 1u);
-    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::AddCompany);
     EXPECT_TRUE(w.cmdSaveP.enabled());
     EXPECT_EQ(shown(), (Row{"ALPHA", "1", "P"}));
 
@@ -269,7 +269,7 @@ TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_TRUE(companies().empty());
-    EXPECT_EQ(w.gstrCompanyEditMode(), "EDITP");
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::EditCompany);
     EXPECT_TRUE(w.cmdSaveP.enabled());
 }
 

@@ -74,7 +74,7 @@ TEST_F(GroupIdentity, APersonCannotMoveToAnotherCompanysNumberWhileInAGroupWithO
     EXPECT_EQ(rt.boxes()[0].request.text,
               "Ana belongs to groups of another paging company; remove this person from them first: GROUPSky");
     EXPECT_EQ(rt.boxes()[0].request.title, "Be careful");
-    EXPECT_EQ(w.gstrEditMode(), "EDIT");
+    EXPECT_EQ(w.gstrEditMode(), setup::EntryMode::EditPerson);
     auto ana = db().openRecordset("Persons", "Name", "Ana");
     EXPECT_EQ(ana->field("Company"), "Skytel");
     EXPECT_EQ(rowsOf("GROUPAlone"), (Rows{{"Ana", "1001", "5551234"}}));
@@ -174,7 +174,7 @@ TEST_F(GroupIdentity, ASecondPersonOfTheSameNameIsRefused) {
         EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
         ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), "txtName");
-        EXPECT_EQ(w.gstrEditMode(), c.adding ? "ADD" : "EDIT");
+        EXPECT_EQ(w.gstrEditMode(), c.adding ? setup::EntryMode::AddPerson : setup::EntryMode::EditPerson);
         EXPECT_EQ(personsCalled(c.name), 1);
         EXPECT_EQ(db().openRecordset("Persons")->recordCount(), 4);
     }

@@ -122,7 +122,7 @@ TEST_F(SetupLoad, SevenItemsFailWithOneErrorBoxAndKeepWhatWasRead) {
     addPerson("Ana", "1234", "Skytel");
     addGroup("GROUPSales");
     shared.modem.DialPrefix = "8,";
-    state.gstrEditMode = "ADDP";
+    state.gstrEditMode = setup::EntryMode::AddCompany;
     writeModemCfg("\"3\",\"1200\",\"ATX\",\"PULSE\",\"1\",\"False\",\"30\"\r\n");
 
     int tabShown = -1;
@@ -155,7 +155,7 @@ TEST_F(SetupLoad, SevenItemsFailWithOneErrorBoxAndKeepWhatWasRead) {
     EXPECT_EQ(shared.modem.TimeOut, "30");
     EXPECT_EQ(shared.modem.DialPrefix, "8,");  // the eighth item was never read
     EXPECT_EQ(shared.gintSendCR, 0);
-    EXPECT_EQ(state.gstrEditMode, "ADDP");
+    EXPECT_EQ(state.gstrEditMode, setup::EntryMode::AddCompany);
     EXPECT_TRUE(music.played.empty());
 
     // The file was let go: Apply rewrites it whole, once the operator agrees
@@ -185,11 +185,11 @@ TEST_F(SetupLoad, RecordTabsShowTheFirstRowsAndTheModeIsView) {
     addPerson("Dario", "4567", "Metro");
     addPerson("ana", "1234", "Skytel");
     addPerson("Bruno", "2345", "Skytel");
-    state.gstrEditMode = "ADDP";
+    state.gstrEditMode = setup::EntryMode::AddCompany;
     auto& w = loadWindow();
 
     EXPECT_TRUE(rt.boxes().empty());
-    EXPECT_EQ(state.gstrEditMode, "VIEW");
+    EXPECT_EQ(state.gstrEditMode, setup::EntryMode::View);
     // The company list sorts itself; the person list too.
     EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"Alfa", "Metro", "Skytel"}));
     EXPECT_EQ(w.List1.items(), (std::vector<std::string>{"ana", "Bruno", "Dario"}));
@@ -225,7 +225,7 @@ TEST_F(SetupLoad, EmptyPersonsLeavesThePromptInEitherLanguage) {
         EXPECT_EQ(w.cboCompany.text(),
                   std::string(language) == "ENGLISH" ? "Available Companies" : "Compañias disponibles");
         EXPECT_EQ(w.txtPaging.text(), "Skytel");
-        EXPECT_EQ(state.gstrEditMode, "VIEW");
+        EXPECT_EQ(state.gstrEditMode, setup::EntryMode::View);
     }
     EXPECT_TRUE(rt.boxes().empty());
 }
@@ -245,7 +245,7 @@ TEST_F(SetupLoad, BothTablesEmptyLeaveEveryBoxEmpty) {
         EXPECT_EQ(box->text(), "") << box->name();
     EXPECT_EQ(w.cboCompany.itemCount(), 0);
     EXPECT_EQ(w.List1.itemCount(), 0);
-    EXPECT_EQ(state.gstrEditMode, "VIEW");
+    EXPECT_EQ(state.gstrEditMode, setup::EntryMode::View);
     // An empty Paging leaves the work set open.
     ASSERT_TRUE(shared.grsWork);
     EXPECT_TRUE(shared.grsWork->isOpen());
@@ -368,7 +368,7 @@ TEST_F(SetupLoad, ANullFieldStopsTheLoadAtItsStep) {
         rs->update();  // no Pin
     }
     addGroup("GROUPSales");
-    state.gstrEditMode = "EDIT";
+    state.gstrEditMode = setup::EntryMode::EditPerson;
     auto& w = loadWindow();
 
     ASSERT_EQ(rt.boxes().size(), 1u);
@@ -378,7 +378,7 @@ TEST_F(SetupLoad, ANullFieldStopsTheLoadAtItsStep) {
     // Steps before it are done, the rest not.
     EXPECT_EQ(w.cboCompany.items(), std::vector<std::string>{"Skytel"});
     EXPECT_EQ(w.txtName.text(), "Ana");
-    EXPECT_EQ(state.gstrEditMode, "EDIT");
+    EXPECT_EQ(state.gstrEditMode, setup::EntryMode::EditPerson);
     EXPECT_EQ(w.txtPaging.text(), "");
     EXPECT_EQ(w.Combo5.itemCount(), 0);
     EXPECT_TRUE(music.played.empty());
@@ -429,13 +429,13 @@ TEST_F(SetupLoad, BackClosesWithoutSavingAndTheModeWaitsForTheNextLoad) {
     addCompany("Skytel", "5551234", "SECRET");
     ASSERT_TRUE(openOn(2, [&](setup::SetupWindow& w) {
         w.cmdNewP.click();
-        state.gstrEditMode = "ADDP";  // as the companies tab leaves it
+        state.gstrEditMode = setup::EntryMode::AddCompany;  // as the companies tab leaves it
         w.txtPaging.setText("Nueva");
         w.SSCommand2.click();
         EXPECT_FALSE(w.isLoaded());
         EXPECT_FALSE(w.isShown());
     }));
-    EXPECT_EQ(state.gstrEditMode, "ADDP");
+    EXPECT_EQ(state.gstrEditMode, setup::EntryMode::AddCompany);
     EXPECT_TRUE(rt.forms().empty());
     {
         auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Dynaset);
@@ -443,7 +443,7 @@ TEST_F(SetupLoad, BackClosesWithoutSavingAndTheModeWaitsForTheNextLoad) {
     }
 
     ASSERT_TRUE(openOn(2, [&](setup::SetupWindow& w) { EXPECT_EQ(w.txtPaging.text(), "Skytel"); }));
-    EXPECT_EQ(state.gstrEditMode, "VIEW");
+    EXPECT_EQ(state.gstrEditMode, setup::EntryMode::View);
 }
 
 TEST_F(SetupLoad, EachOpeningReplacesTheBrowseSetsAndResetsTheSendCRFlagFromTheFile) {

@@ -123,9 +123,9 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
         const Row person = shown();
         const std::string company = w.txtPaging.text();
         (w.*c.enter)();
-        const std::string mode = w.gstrEditMode() + "/" + w.gstrCompanyEditMode();
+        const auto modes = std::pair(w.gstrEditMode(), w.gstrCompanyEditMode());
         (w.*c.press)();
-        SCOPED_TRACE(mode + " then " + c.box);
+        SCOPED_TRACE("then " + c.box);
         if (c.box.empty()) {
             EXPECT_TRUE(rt.boxes().empty());
         } else {
@@ -134,7 +134,7 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
             EXPECT_EQ(rt.boxes()[0].request.title, "Careful");
             EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
         }
-        EXPECT_EQ(w.gstrEditMode() + "/" + w.gstrCompanyEditMode(), mode);
+        EXPECT_EQ(std::pair(w.gstrEditMode(), w.gstrCompanyEditMode()), modes);
         // Nothing moved: after New the boxes are empty, so compare the sets.
         EXPECT_EQ(*shared.grsPersons->field("Name"), "Ana");
         EXPECT_EQ(*shared.grsPaging->field("Paging_Co"), "Skytel");
@@ -175,15 +175,15 @@ TEST_F(PersonsTab, OneTabsEntryLeavesTheOtherTabWorking) {
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.text, "Dora was included in your database.");
     EXPECT_EQ(persons().back(), (Row{"Dora", "77", "Metro"}));
-    EXPECT_EQ(w.gstrEditMode(), "VIEW");
-    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::View);
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::AddCompany);
     EXPECT_TRUE(w.cmdSaveP.enabled());
 
     // Cancel here ends this tab's entry only.
     w.cmdNew.click();
     w.cmdCancel.click();
-    EXPECT_EQ(w.gstrEditMode(), "VIEW");
-    EXPECT_EQ(w.gstrCompanyEditMode(), "ADDP");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::View);
+    EXPECT_EQ(w.gstrCompanyEditMode(), EntryMode::AddCompany);
     EXPECT_EQ(enabledStates(), viewState());
 }
 
@@ -235,14 +235,14 @@ TEST_F(PersonsTab, NewAndEditOpenTheEntryState) {
     addPersons({"Ana"});
     auto& w = open();
     w.cmdNew.click();
-    EXPECT_EQ(w.gstrEditMode(), "ADD");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::AddPerson);
     EXPECT_EQ(shown(), (Row{"", "", "Available Companies"}));
     EXPECT_EQ(enabledStates(), (std::vector<bool>{true, false, true, false, false, false, true, true, true}));
     EXPECT_EQ(*shared.grsPersons->field("Name"), "Ana");  // the browse position stays
 
     w.cmdCancel.click();
     w.cmdEdit.click();
-    EXPECT_EQ(w.gstrEditMode(), "EDIT");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::EditPerson);
     EXPECT_EQ(shown(), (Row{"Ana", "pin-Ana", "Skytel"}));
     EXPECT_EQ(enabledStates(), (std::vector<bool>{false, false, true, false, false, false, true, true, true}));
 }
@@ -269,7 +269,7 @@ TEST_F(PersonsTab, SaveChecksInOrder) {
         EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
         ASSERT_NE(w.activeControl(), nullptr);
         EXPECT_EQ(w.activeControl()->name(), c.focus);
-        EXPECT_EQ(w.gstrEditMode(), "ADD");
+        EXPECT_EQ(w.gstrEditMode(), EntryMode::AddPerson);
         EXPECT_TRUE(w.cmdSave.enabled());
         EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
         EXPECT_EQ(persons().size(), 1u);
@@ -289,7 +289,7 @@ TEST_F(PersonsTab, SavingANewPersonStoresItAndRefreshesEveryList) {
     EXPECT_EQ(rt.boxes()[0].request.text, " Dora  was included in your database.");
     EXPECT_EQ(rt.boxes()[0].request.title, "Record successfully commited");
     EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Exclamation);
-    EXPECT_EQ(w.gstrEditMode(), "VIEW");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::View);
     EXPECT_EQ(enabledStates(), viewState());
     EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
 
@@ -337,7 +337,7 @@ TEST_F(PersonsTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     EXPECT_FALSE(rt.boxes()[0].request.text.empty());
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
     EXPECT_TRUE(persons().empty());
-    EXPECT_EQ(w.gstrEditMode(), "ADD");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::AddPerson);
     EXPECT_TRUE(w.cmdSave.enabled());
     EXPECT_EQ(w.txtName.text(), "A name longer than ten");
     EXPECT_EQ(w.mousePointer(), forms::MousePointer::Default);
@@ -375,7 +375,7 @@ TEST_F(PersonsTab, EditingWithNobodyShownFailsWithTheEngineDescription) {
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(shared.gdbMain->transactionDepth(), 0);
-    EXPECT_EQ(w.gstrEditMode(), "EDIT");
+    EXPECT_EQ(w.gstrEditMode(), EntryMode::EditPerson);
     EXPECT_TRUE(persons().empty());
 }
 
