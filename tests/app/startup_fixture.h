@@ -4,6 +4,7 @@
 // window's load (the whole start-up) on the headless runtime.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "data/schema.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/timing.h"
 #include "platform/forms/headless_runtime.h"
 #include "support/pty.h"
 #include "support/records.h"
@@ -56,9 +58,14 @@ public:
 
 class StartupFixture : public ::testing::Test {
 protected:
-    void SetUp() override { data::setProgramFolder(dir.path()); }
+    void SetUp() override {
+        data::setProgramFolder(dir.path());
+        // A lock another program holds is met at once, not after 2 s.
+        db::timing::setBusyTimeout(std::chrono::milliseconds(50));
+    }
 
     void TearDown() override {
+        db::timing::setBusyTimeout(std::chrono::milliseconds(2000));
         window.reset();
         shared.grsWork.reset();
         shared.gdbMain.reset();

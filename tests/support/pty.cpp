@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -69,8 +70,11 @@ std::string PtyPair::readFor(std::chrono::milliseconds max, size_t untilSize) {
     while (out.size() < untilSize && master_ >= 0) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
+        // Without a size to wait for, a quiet line ends the read: what the
+        // program wrote is in the pty by the time its call returned.
+        if (untilSize == SIZE_MAX) left = std::min(left, kQuietGap);
         pollfd p{master_, POLLIN, 0};
-        ::poll(&p, 1, static_cast<int>(left.count()));
+        if (::poll(&p, 1, static_cast<int>(left.count())) == 0 && untilSize == SIZE_MAX) break;
         out += readAvailable();
     }
     return out;

@@ -35,8 +35,10 @@ public:
     // What the program wrote, without waiting.
     std::string readAvailable();
 
-    // What the program wrote, waiting at most `max` for `untilSize` bytes.
+    // What the program wrote, waiting at most `max` for `untilSize` bytes;
+    // without a size, until the line was quiet for kQuietGap (or `max`).
     std::string readFor(std::chrono::milliseconds max, size_t untilSize = SIZE_MAX);
+    static constexpr std::chrono::milliseconds kQuietGap{50};
 
     // Waits at most `max` until at least `bytes` received bytes wait in the
     // program's input queue (sent but not yet read by the program).

@@ -8,13 +8,11 @@
 
 #include "platform/db/failures.h"
 #include "platform/db/text.h"
+#include "platform/db/timing.h"
 
 namespace tv::db::detail {
 namespace {
 
-// Long enough for another connection of this process to finish a statement,
-// short enough that a stuck lock turns into a failure the operator sees.
-constexpr int kBusyTimeoutMs = 2000;
 // Statements kept prepared per connection; beyond this they are made afresh.
 // Room for a read and a delete of each of several hundred group tables.
 constexpr std::size_t kCacheLimit = 2048;
@@ -71,7 +69,8 @@ StatementUse::~StatementUse() {
 Connection::Connection(const std::filesystem::path& file) try
     // Each connection is used by the window thread alone: the engine need
     // not lock it at every call (it would at every field read).
-    : path_(file), db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs) {
+    : path_(file), db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+          static_cast<int>(timing::busyTimeout().count())) {
     sqlite3_create_collation_v2(db_.getHandle(), kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
     // Several connections of this process may use the file at once (a
     // reopening keeps the earlier connection's record sets): readers must not
@@ -147,7 +146,7 @@ std::optional<std::string> Connection::findTable(std::string_view name) {
     // is looked for first, in the list of names, as it is mostly found. The
     // list is read again after any change of table definitions in this
     // process and after a while.
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = timing::now();
     const std::uint64_t generation = schemaGeneration.load(std::memory_order_relaxed);
     if (tablesGeneration_ != generation || now - tablesAt_ > kSchemaTrust) {
         std::unordered_set<std::string> names;
@@ -180,7 +179,7 @@ std::string Connection::resolveTable(std::string_view name) {
 }
 
 std::vector<ColumnInfo> Connection::columns(const std::string& table) {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = timing::now();
     const std::uint64_t generation = schemaGeneration.load(std::memory_order_relaxed);
     if (const auto known = columns_.find(table);
         known != columns_.end() && known->second.generation == generation && now - known->second.at <= kSchemaTrust)

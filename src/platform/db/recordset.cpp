@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/failures.h"
 #include "platform/db/text.h"
+#include "platform/db/timing.h"
 
 namespace tv::db {
 namespace {
@@ -71,7 +72,7 @@ Recordset::ReadRow Recordset::rowOf(SQLite::Statement& rows) const {
 
 void Recordset::takeRows(SQLite::Statement& rows) {
     const std::uint64_t generation = detail::writeGeneration();
-    readAt_ = std::chrono::steady_clock::now();
+    readAt_ = timing::now();
     readVersion_ = connection().dataVersion();
     try {
         while (rows.executeStep()) {
@@ -165,7 +166,7 @@ void Recordset::movePrevious() {
 // --- fields -----------------------------------------------------------------
 
 const Recordset::ReadRow& Recordset::readRow(std::size_t index) const {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = timing::now();
     if (index >= readFirst_ && index < readFirst_ + read_.size() && readGeneration_ == detail::writeGeneration()) {
         if (now - readAt_ < kReadTrust) return read_[index - readFirst_];
         // A while has passed: the rows still hold unless another program

@@ -2,12 +2,14 @@
 // A database file in a fresh folder, with helpers to fill and read tables.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/database.h"
 #include "platform/db/failures.h"
+#include "platform/db/timing.h"
 #include "support/temp_dir.h"
 
 namespace tv::db::test {
@@ -22,6 +24,22 @@ int failureOf(Fn&& fn) {
     }
     return 0;
 }
+
+// The database service's clock, stepped by the test instead of slept.
+class SteppedDbClock {
+public:
+    SteppedDbClock() {
+        timing::setClock([this] { return now_; });
+    }
+    ~SteppedDbClock() { timing::setClock(nullptr); }
+    SteppedDbClock(const SteppedDbClock&) = delete;
+    SteppedDbClock& operator=(const SteppedDbClock&) = delete;
+
+    void advance(std::chrono::milliseconds step) { now_ += step; }
+
+private:
+    std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
+};
 
 class DbTest : public ::testing::Test {
 protected:

@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <thread>
 
 #include "db_fixture.h"
 
@@ -401,6 +400,7 @@ TEST_F(RecordsetTest, RowsReadAheadFollowEveryLaterWrite) {
 // passed (the set then asks the engine whether the file changed); rows whose
 // file nobody changed keep serving.
 TEST_F(RecordsetTest, RowsReadAheadFollowAnotherProgramsCommit) {
+    SteppedDbClock clock;
     auto rs = db->openRecordset("Persons");
     EXPECT_EQ(rs->field("Pin"), "Ann-Pin");
     // Another program: a connection of the engine's own, unknown to this
@@ -413,12 +413,12 @@ TEST_F(RecordsetTest, RowsReadAheadFollowAnotherProgramsCommit) {
         sqlite3_free(error);
     };
     run("UPDATE Persons SET Pin = 'changed' WHERE rowid = 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    clock.advance(std::chrono::milliseconds(120));
     EXPECT_EQ(rs->field("Pin"), "changed");
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    clock.advance(std::chrono::milliseconds(120));
     EXPECT_EQ(rs->field("Pin"), "changed");  // nothing changed since: still served
     run("DELETE FROM Persons WHERE rowid = 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    clock.advance(std::chrono::milliseconds(120));
     EXPECT_EQ(failureOf([&] { rs->field("Pin"); }), kRecordDeleted);
     sqlite3_close(other);
 }
