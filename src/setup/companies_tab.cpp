@@ -22,7 +22,6 @@ namespace tx = res::setup_window::companies_tab;
 using forms::BoxIcon;
 
 using record_tab::box;
-using record_tab::dropPendingEdit;
 using record_tab::text;
 using record_tab::tr;
 
@@ -40,31 +39,10 @@ void showNoCompany(SetupWindow& w) {
     w.txtPassword.setText("");
 }
 
-void setBoxesEnabled(SetupWindow& w, bool on) {
-    w.txtPaging.setEnabled(on);
-    w.txtPhone.setEnabled(on);
-    w.txtPassword.setEnabled(on);
-}
-
-void setViewState(SetupWindow& w) {
-    w.cmdSaveP.setEnabled(false);
-    w.cmdSearchP.setEnabled(true);
-    w.cmdCountP.setEnabled(true);
-    w.cmdDeleteP.setEnabled(true);
-    w.cmdEditP.setEnabled(true);
-    w.cmdNewP.setEnabled(true);
-    setBoxesEnabled(w, false);
-}
-
-// New leaves cmdNewP as it is; Edit turns it off too.
-void setEntryState(SetupWindow& w, bool editing) {
-    w.cmdSaveP.setEnabled(true);
-    if (editing) w.cmdNewP.setEnabled(false);
-    w.cmdSearchP.setEnabled(false);
-    w.cmdCountP.setEnabled(false);
-    w.cmdDeleteP.setEnabled(false);
-    w.cmdEditP.setEnabled(false);
-    setBoxesEnabled(w, true);
+record_tab::Tab companiesTab(SetupWindow& w) {
+    return {w.gstrCompanyEditMode(), EntryMode::AddCompany, EntryMode::EditCompany, w.shared().grsPaging, showCompany,
+            w.cmdNewP, w.cmdEditP, w.cmdSaveP, w.cmdSearchP, w.cmdCountP, w.cmdDeleteP,
+            {&w.txtPaging, &w.txtPhone, &w.txtPassword}, tx::Careful};
 }
 
 // The persons tab's company list from a fresh read of Paging; the text shown
@@ -85,7 +63,6 @@ void RefillCompanyList(SetupWindow& w) {
     rs.close();
 }
 
-
 // The proposed password of a new company. The setting file is optional; one
 // that cannot be read proposes the built-in letter rather than stop New.
 std::string proposedPassword() {
@@ -97,18 +74,10 @@ std::string proposedPassword() {
 }
 
 void browse(SetupWindow& w, bool forward) {
-    const auto& mode = w.gstrCompanyEditMode();
-    if (mode == EntryMode::AddCompany) {
-        box(w, tr(w, tx::MoveWhileAdding), tr(w, tx::Careful), BoxIcon::Exclamation);
+    const auto tab = companiesTab(w);
+    if (!record_tab::browsing(w, tab, tx::MoveWhileAdding, forward ? tx::NextWhileEditing : tx::PreviousWhileEditing))
         return;
-    }
-    if (mode == EntryMode::EditCompany) {
-        box(w, tr(w, forward ? tx::NextWhileEditing : tx::PreviousWhileEditing), tr(w, tx::Careful),
-            BoxIcon::Exclamation);
-        return;
-    }
-    if (mode != EntryMode::View) return;
-    record_tab::browse(w, w.shared().grsPaging.get(), forward, showCompany);
+    record_tab::browse(w, tab.rows.get(), forward, showCompany);
 }
 
 }  // namespace
@@ -117,25 +86,16 @@ void SetupWindow::NewPagingCompany() {
     gstrCompanyEditMode() = EntryMode::AddCompany;
     txtPaging.setText("");
     txtPhone.setText("");
-    setEntryState(*this, false);
+    record_tab::setEntryState(companiesTab(*this), false);
     txtPassword.setText(proposedPassword());
 }
 
 void SetupWindow::EditPagingCompany() {
     gstrCompanyEditMode() = EntryMode::EditCompany;
-    setEntryState(*this, true);
+    record_tab::setEntryState(companiesTab(*this), true);
 }
 
-void SetupWindow::CancelPagingCompanyEdit() {
-    gstrCompanyEditMode() = EntryMode::View;
-    try {
-        auto* rs = shared().grsPaging.get();
-        if (rs && rs->recordCount() > 0) showCompany(*this);
-        setViewState(*this);
-    } catch (const std::exception&) {
-        // Ends here, silently, as browsing does.
-    }
-}
+void SetupWindow::CancelPagingCompanyEdit() { record_tab::cancel(companiesTab(*this), *this); }
 
 void SetupWindow::SavePagingCompany() {
     const auto refuse = [this](forms::TextBox& field, const res::Bilingual& message) {
@@ -150,23 +110,17 @@ void SetupWindow::SavePagingCompany() {
     if (txtPhone.text().empty()) return refuse(txtPhone, tx::PhoneMissing);
     if (txtPassword.text().empty()) return refuse(txtPassword, tx::PasswordMissing);
 
-    const bool adding = gstrCompanyEditMode() == EntryMode::AddCompany;
-    if (!adding && gstrCompanyEditMode() != EntryMode::EditCompany) return;
-    auto* rs = shared().grsPaging.get();
-    if (!rs) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
-    db::Database* const openDb = openDatabase();
-    if (!openDb) return;
-    auto& database = *openDb;
-    try {
+    // Stores the entry and tells of it; what it throws, the shared save shows.
+    const auto store = [&](db::Database& database, db::Recordset& rs, bool adding) {
         const std::optional<std::string> oldModem =
-            adding ? std::nullopt : std::optional<std::string>(text(*rs, "Modem_Num"));
+            adding ? std::nullopt : std::optional<std::string>(text(rs, "Modem_Num"));
         db::Transaction transaction(database);
-        if (adding) rs->addNew();
-        else rs->edit();
-        rs->setField("Paging_Co", name);
-        rs->setField("Modem_Num", txtPhone.text());
-        rs->setField("Password", txtPassword.text());
-        rs->update();
+        if (adding) rs.addNew();
+        else rs.edit();
+        rs.setField("Paging_Co", name);
+        rs.setField("Modem_Num", txtPhone.text());
+        rs.setField("Password", txtPassword.text());
+        rs.update();
         // The members' rows in the groups carry the modem number they dial:
         // they follow a new number in the same transaction.
         if (oldModem && *oldModem != txtPhone.text())
@@ -174,14 +128,15 @@ void SetupWindow::SavePagingCompany() {
         transaction.commit();
         txtPaging.setText(name);
         if (adding) {
-            rs->moveLast();  // the new company stands last
-            box(*this, txtPaging.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle), BoxIcon::Exclamation);
+            rs.moveLast();  // the new company stands last
+            box(*this, txtPaging.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle),
+                BoxIcon::Exclamation);
         } else {
             box(*this, tr(*this, tx::ChangesTo) + txtPaging.text() + tr(*this, tx::ChangesCommitted),
                 tr(*this, tx::ChangesTitle), BoxIcon::Exclamation);
         }
         RefillCompanyList(*this);
-        setViewState(*this);
+        record_tab::setViewState(companiesTab(*this));
         gstrCompanyEditMode() = EntryMode::View;
         if (oldModem && *oldModem != txtPhone.text()) {
             try {
@@ -189,27 +144,14 @@ void SetupWindow::SavePagingCompany() {
             } catch (const std::exception&) {
             }
         }
-    } catch (const std::exception& failure) {
-        // The transaction, if it was still open, is rolled back by now.
-        dropPendingEdit(*rs);
-        box(*this, failure.what(), std::string(tx::ErrorTitle), BoxIcon::Critical);
-    }
+    };
+    record_tab::save(*this, companiesTab(*this), std::string(tx::ErrorTitle), store);
 }
 
 void SetupWindow::DeletePagingCompany() {
     auto* rs = shared().grsPaging.get();
-    if (!rs) return;
-    try {
-        if (rs->recordCount() == 0) {
-            box(*this, std::string(tx::NothingToDelete), std::string(res::kProductTitle), BoxIcon::Exclamation);
-            return;
-        }
-    } catch (const std::exception&) {
-        return;
-    }
-    const auto answer =
-        box(*this, tr(*this, tx::DeleteQuestion) + txtPaging.text() + tr(*this, tx::DeleteQuestionEnd),
-            std::string(res::kProductTitle), BoxIcon::Question, forms::BoxButtons::YesNo);
+    if (!record_tab::anyToDelete(*this, rs, std::string(tx::NothingToDelete), std::string(res::kProductTitle))) return;
+    const auto answer = record_tab::askDelete(*this, txtPaging.text(), tx::DeleteQuestion, tx::DeleteQuestionEnd);
     try {
         if (answer == forms::Answer::Yes) {
             rs->deleteCurrent();
@@ -233,16 +175,7 @@ void SetupWindow::DeletePagingCompany() {
 }
 
 void SetupWindow::CountPagingCompanies() {
-    const auto& mode = gstrCompanyEditMode();
-    if (mode == EntryMode::AddCompany) {
-        box(*this, tr(*this, tx::CountWhileAdding), tr(*this, tx::Careful), BoxIcon::Exclamation);
-        return;
-    }
-    if (mode == EntryMode::EditCompany) {
-        box(*this, tr(*this, tx::CountWhileEditing), tr(*this, tx::Careful), BoxIcon::Exclamation);
-        return;
-    }
-    if (mode != EntryMode::View) return;
+    if (!record_tab::browsing(*this, companiesTab(*this), tx::CountWhileAdding, tx::CountWhileEditing)) return;
     record_tab::countRows(*this, shared().grsPaging.get(),
                           {tx::NoRecords, tx::ThereAre, tx::RecordsInDatabase, tx::ForYourInformation});
 }

@@ -22,7 +22,6 @@ namespace tx = res::setup_window::persons_tab;
 using forms::BoxIcon;
 
 using record_tab::box;
-using record_tab::dropPendingEdit;
 using record_tab::text;
 using record_tab::tr;
 
@@ -33,29 +32,10 @@ void showPerson(SetupWindow& w) {
     w.cboCompany.setText(data::trimBlanks(text(rs, "Company")));
 }
 
-void setViewState(SetupWindow& w) {
-    w.cmdNew.setEnabled(true);
-    w.cmdEdit.setEnabled(true);
-    w.cmdSave.setEnabled(false);
-    w.cmdSearch.setEnabled(true);
-    w.cmdCount.setEnabled(true);
-    w.cmdDelete.setEnabled(true);
-    w.txtName.setEnabled(false);
-    w.txtUnit.setEnabled(false);
-    w.cboCompany.setEnabled(false);
-}
-
-// New leaves cmdNew as it is; Edit turns it off too.
-void setEntryState(SetupWindow& w, bool editing) {
-    if (editing) w.cmdNew.setEnabled(false);
-    w.cmdEdit.setEnabled(false);
-    w.cmdSave.setEnabled(true);
-    w.cmdSearch.setEnabled(false);
-    w.cmdCount.setEnabled(false);
-    w.cmdDelete.setEnabled(false);
-    w.txtName.setEnabled(true);
-    w.txtUnit.setEnabled(true);
-    w.cboCompany.setEnabled(true);
+record_tab::Tab personsTab(SetupWindow& w) {
+    return {w.gstrEditMode(), EntryMode::AddPerson, EntryMode::EditPerson, w.shared().grsPersons, showPerson,
+            w.cmdNew, w.cmdEdit, w.cmdSave, w.cmdSearch, w.cmdCount, w.cmdDelete,
+            {&w.txtName, &w.txtUnit, &w.cboCompany}, tx::Careful};
 }
 
 void showNoPerson(SetupWindow& w) {
@@ -131,7 +111,6 @@ void refillGroupLists(SetupWindow& w) {
     }
 }
 
-
 void writePerson(SetupWindow& w, db::Recordset& rs) {
     rs.setField("Name", w.txtName.text());
     rs.setField("Pin", w.txtUnit.text());
@@ -139,19 +118,10 @@ void writePerson(SetupWindow& w, db::Recordset& rs) {
     rs.update();
 }
 
-// The moving commands and Count answer only in this tab's modes.
-void warnUnfinished(SetupWindow& w, const res::Bilingual& adding, const res::Bilingual& editing) {
-    const auto& mode = w.gstrEditMode();
-    if (mode == EntryMode::AddPerson) box(w, tr(w, adding), tr(w, tx::Careful), BoxIcon::Exclamation);
-    else if (mode == EntryMode::EditPerson) box(w, tr(w, editing), tr(w, tx::Careful), BoxIcon::Exclamation);
-}
-
 void browse(SetupWindow& w, bool forward) {
-    if (w.gstrEditMode() != EntryMode::View) {
-        warnUnfinished(w, tx::MoveWhileAdding, tx::MoveWhileEditing);
-        return;
-    }
-    record_tab::browse(w, w.shared().grsPersons.get(), forward, showPerson);
+    const auto tab = personsTab(w);
+    if (!record_tab::browsing(w, tab, tx::MoveWhileAdding, tx::MoveWhileEditing)) return;
+    record_tab::browse(w, tab.rows.get(), forward, showPerson);
 }
 
 }  // namespace
@@ -159,24 +129,15 @@ void browse(SetupWindow& w, bool forward) {
 void SetupWindow::NewPerson() {
     gstrEditMode() = EntryMode::AddPerson;
     showNoPerson(*this);
-    setEntryState(*this, false);
+    record_tab::setEntryState(personsTab(*this), false);
 }
 
 void SetupWindow::EditPerson() {
     gstrEditMode() = EntryMode::EditPerson;
-    setEntryState(*this, true);
+    record_tab::setEntryState(personsTab(*this), true);
 }
 
-void SetupWindow::CancelPersonEdit() {
-    gstrEditMode() = EntryMode::View;
-    try {
-        auto* rs = shared().grsPersons.get();
-        if (rs && rs->recordCount() > 0) showPerson(*this);
-        setViewState(*this);
-    } catch (const std::exception&) {
-        // Ends here, silently, as browsing does.
-    }
-}
+void SetupWindow::CancelPersonEdit() { record_tab::cancel(personsTab(*this), *this); }
 
 void SetupWindow::SavePerson() {
     setMousePointer(forms::MousePointer::Hourglass);
@@ -193,17 +154,8 @@ void SetupWindow::SavePerson() {
     if (gstrEditMode() == EntryMode::AddPerson && cboCompany.listIndex() == -1)
         return refuse(cboCompany, tx::CompanyMissing);
 
-    const bool adding = gstrEditMode() == EntryMode::AddPerson;
-    if (!adding && gstrEditMode() != EntryMode::EditPerson) {
-        setMousePointer(forms::MousePointer::Default);
-        return;
-    }
-    if (!shared().grsPersons) return errorBox(tr(*this, res::setup_window::setup_shell::NothingSaved));
-    auto& rs = *shared().grsPersons;
-    db::Database* const openDb = openDatabase();
-    if (!openDb) return;
-    auto& database = *openDb;
-    try {
+    // Stores the entry and tells of it; what it throws, the shared save shows.
+    const auto store = [&](db::Database& database, db::Recordset& rs, bool adding) {
         // The edited person as stored: their rows in the groups go by it.
         std::optional<group_members::StoredPerson> before;
         bool nameShared = false;
@@ -258,8 +210,9 @@ void SetupWindow::SavePerson() {
         if (adding) {
             refillMainPersonList(*this);
             rs.moveLast();  // the new person stands last
-            box(*this, txtName.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle), BoxIcon::Exclamation);
-            setViewState(*this);
+            box(*this, txtName.text() + tr(*this, tx::Included), tr(*this, tx::IncludedTitle),
+                BoxIcon::Exclamation);
+            record_tab::setViewState(personsTab(*this));
             gstrEditMode() = EntryMode::View;
             refillGroupLists(*this);
             rs.moveLast();
@@ -268,7 +221,7 @@ void SetupWindow::SavePerson() {
             refillMainPersonList(*this);
             box(*this, tr(*this, tx::ChangesTo) + txtName.text() + tr(*this, tx::ChangesCommitted),
                 tr(*this, tx::ChangesTitle), BoxIcon::Exclamation);
-            setViewState(*this);
+            record_tab::setViewState(personsTab(*this));
             gstrEditMode() = EntryMode::View;
             refillGroupLists(*this);
             rs.setBookmark(edited);
@@ -277,27 +230,14 @@ void SetupWindow::SavePerson() {
             } catch (const std::exception&) {
             }
         }
-    } catch (const std::exception& failure) {
-        // The transaction, if it was still open, is rolled back by now.
-        dropPendingEdit(rs);
-        setMousePointer(forms::MousePointer::Default);
-        box(*this, failure.what(), std::string(tx::ErrorTitle), BoxIcon::Critical);
-        return;
-    }
+    };
+    record_tab::save(*this, personsTab(*this), std::string(tx::ErrorTitle), store);
     setMousePointer(forms::MousePointer::Default);
 }
 
 void SetupWindow::DeletePerson() {
     auto* rs = shared().grsPersons.get();
-    if (!rs) return;
-    try {
-        if (rs->recordCount() == 0) {
-            box(*this, std::string(tx::NobodyToDelete), std::string(res::kProductTitleV), BoxIcon::Exclamation);
-            return;
-        }
-    } catch (const std::exception&) {
-        return;
-    }
+    if (!record_tab::anyToDelete(*this, rs, std::string(tx::NobodyToDelete), std::string(res::kProductTitleV))) return;
     // The groups lose the person by their stored identity, whatever the box shows.
     shared().gstrDeletedPerson = txtName.text();
     deletedPersonPin_.reset();
@@ -310,9 +250,8 @@ void SetupWindow::DeletePerson() {
     } catch (const std::exception&) {
         // No current row: the name box is all there is to go by.
     }
-    const auto answer = box(*this, tr(*this, tx::DeleteQuestion) + txtName.text() + tr(*this, tx::DeleteQuestionEnd),
-                            std::string(res::kProductTitle), BoxIcon::Question, forms::BoxButtons::YesNo);
-    if (answer != forms::Answer::Yes) return;
+    if (record_tab::askDelete(*this, txtName.text(), tx::DeleteQuestion, tx::DeleteQuestionEnd) != forms::Answer::Yes)
+        return;
 
     bool deleted = false;
     bool cleanUpStarted = false;
@@ -351,10 +290,7 @@ void SetupWindow::DeletePerson() {
 }
 
 void SetupWindow::CountPersons() {
-    if (gstrEditMode() != EntryMode::View) {
-        warnUnfinished(*this, tx::CountWhileAdding, tx::CountWhileEditing);
-        return;
-    }
+    if (!record_tab::browsing(*this, personsTab(*this), tx::CountWhileAdding, tx::CountWhileEditing)) return;
     record_tab::countRows(*this, shared().grsPersons.get(),
                           {tx::NoRecords, tx::ThereAre, tx::RecordsInDatabase, tx::ForYourInformation});
 }

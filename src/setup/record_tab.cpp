@@ -23,6 +23,33 @@ void dropPendingEdit(db::Recordset& rs) {
     }
 }
 
+void setViewState(const Tab& tab) {
+    tab.cmdNew.setEnabled(true);
+    tab.cmdEdit.setEnabled(true);
+    tab.cmdSave.setEnabled(false);
+    tab.cmdSearch.setEnabled(true);
+    tab.cmdCount.setEnabled(true);
+    tab.cmdDelete.setEnabled(true);
+    for (auto* box : tab.boxes) box->setEnabled(false);
+}
+
+void setEntryState(const Tab& tab, bool editing) {
+    if (editing) tab.cmdNew.setEnabled(false);
+    tab.cmdEdit.setEnabled(false);
+    tab.cmdSave.setEnabled(true);
+    tab.cmdSearch.setEnabled(false);
+    tab.cmdCount.setEnabled(false);
+    tab.cmdDelete.setEnabled(false);
+    for (auto* box : tab.boxes) box->setEnabled(true);
+}
+
+bool browsing(SetupWindow& w, const Tab& tab, const res::Bilingual& whileAdding, const res::Bilingual& whileEditing) {
+    if (tab.mode == EntryMode::View) return true;
+    if (tab.mode == tab.adding) box(w, tr(w, whileAdding), tr(w, tab.careful), forms::BoxIcon::Exclamation);
+    else if (tab.mode == tab.editing) box(w, tr(w, whileEditing), tr(w, tab.careful), forms::BoxIcon::Exclamation);
+    return false;
+}
+
 void browse(SetupWindow& w, db::Recordset* rs, bool forward, void (*show)(SetupWindow&)) {
     if (!rs) return;
     try {
@@ -37,6 +64,50 @@ void browse(SetupWindow& w, db::Recordset* rs, bool forward, void (*show)(SetupW
     } catch (const std::exception&) {
         // An empty set, or no row to move from: nothing to show.
     }
+}
+
+void cancel(const Tab& tab, SetupWindow& w) {
+    tab.mode = EntryMode::View;
+    try {
+        if (tab.rows && tab.rows->recordCount() > 0) tab.show(w);
+        setViewState(tab);
+    } catch (const std::exception&) {
+        // Ends here, silently, as browsing does.
+    }
+}
+
+void save(SetupWindow& w, const Tab& tab, const std::string& errorTitle,
+          const std::function<void(db::Database&, db::Recordset&, bool adding)>& write) {
+    const bool adding = tab.mode == tab.adding;
+    if (!adding && tab.mode != tab.editing) return;
+    if (!tab.rows) return w.errorBox(tr(w, res::setup_window::setup_shell::NothingSaved));
+    db::Recordset& rs = *tab.rows;
+    db::Database* const database = w.openDatabase();
+    if (!database) return;
+    try {
+        write(*database, rs, adding);
+    } catch (const std::exception& failure) {
+        // The transaction, if it was still open, is rolled back by now.
+        dropPendingEdit(rs);
+        w.setMousePointer(forms::MousePointer::Default);
+        box(w, failure.what(), errorTitle, forms::BoxIcon::Critical);
+    }
+}
+
+bool anyToDelete(SetupWindow& w, db::Recordset* rs, const std::string& nothingText, const std::string& title) {
+    if (!rs) return false;
+    try {
+        if (rs->recordCount() > 0) return true;
+        box(w, nothingText, title, forms::BoxIcon::Exclamation);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+forms::Answer askDelete(SetupWindow& w, const std::string& shown, const res::Bilingual& question,
+                        const res::Bilingual& questionEnd) {
+    return box(w, tr(w, question) + shown + tr(w, questionEnd), std::string(res::kProductTitle),
+               forms::BoxIcon::Question, forms::BoxButtons::YesNo);
 }
 
 void countRows(SetupWindow& w, db::Recordset* rs, const CountTexts& texts) {
