@@ -1,6 +1,8 @@
 #pragma once
 // The failure numbers the forms raise, as the old window system numbered
 // them: an operator may know them, and a window may act on them.
+#include "platform/failure.h"
+
 namespace tv::forms {
 
 enum FailureNumber : int {
@@ -9,5 +11,9 @@ enum FailureNumber : int {
     kInvalidObjectUse = 425,
     kControlNotFound = 730,
 };
+
+// The two failures every kind of control raises, in the old wording.
+[[noreturn]] inline void badIndex() { throw Failure(kInvalidArrayIndex, "Invalid property array index"); }
+[[noreturn]] inline void badValue() { throw Failure(kInvalidPropertyValue, "Invalid property value"); }
 
 }  // namespace tv::forms
