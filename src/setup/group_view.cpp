@@ -73,7 +73,7 @@ void SetupWindow::fillGroupTree(bool loading) {
     items.reserve(static_cast<std::size_t>(Outline1.itemCount()));
     std::vector<std::string> groups;
     int lastMember = -1;
-    treeStamp_.drop();
+    copies_.treeDropped();
     try {
         FileStamp since = FileStamp::of(shared().gdbMain);
         {
@@ -88,14 +88,12 @@ void SetupWindow::fillGroupTree(bool loading) {
                 readGroupMembers(table, loading, items, lastMember);
             }
         }
-        treeStamp_ = std::move(since);
+        copies_.treeBuilt(std::move(since), std::move(groups), items.size());
     } catch (const std::exception&) {
         Outline1.setItems(std::move(items));
         if (loading && lastMember >= 0) Outline1.setListIndex(lastMember);
         throw;
     }
-    treeGroups_ = std::move(groups);
-    treeItems_ = items.size();
     Outline1.setItems(std::move(items));
     if (loading && lastMember >= 0) Outline1.setListIndex(lastMember);
 }
@@ -107,12 +105,12 @@ void SetupWindow::fillGroupTree(bool loading) {
 // (another write, another program's commit, groups come or gone).
 void SetupWindow::refreshGroups(const std::vector<std::string>& changed) {
     const auto& shown = Outline1.items();
-    if (!treeStamp_.current(shared().gdbMain) || shown.size() != treeItems_) return RefreshGroupView();
+    if (!copies_.treeCurrent(shared().gdbMain) || shown.size() != copies_.treeItems()) return RefreshGroupView();
     db::Database& database = this->database();
     std::vector<std::string> groups;
     for (auto& table : database.tableNames())
         if (data::isGroupTable(table)) groups.push_back(std::move(table));
-    if (groups != treeGroups_) return RefreshGroupView();
+    if (groups != copies_.treeGroups()) return RefreshGroupView();
 
     using Item = forms::Outline::Item;
     // As a rebuild makes an item: closed, with its kind's picture.
@@ -155,7 +153,7 @@ void SetupWindow::refreshGroups(const std::vector<std::string>& changed) {
     RedrawOff quiet(Outline1);
     // From the last, so the places of the earlier ones stay.
     for (auto s = splices.rbegin(); s != splices.rend(); ++s) {
-        treeItems_ = treeItems_ - s->count + s->items.size();
+        copies_.treeSpliced(s->count, s->items.size());
         Outline1.spliceItems(static_cast<int>(s->first), static_cast<int>(s->count), std::move(s->items));
     }
     Outline1.setListIndex(-1);
@@ -174,8 +172,7 @@ void SetupWindow::RemovePersonFromGroups() {
     db::Database& database = this->database();
     std::vector<std::string> changed;
     {
-        const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-        const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);
+        const KeptCopies::OwnWrite write(copies_, shared().gdbMain, KeptCopies::KeepsBoth);
         changed = group_members::removePerson(database, {shared().gstrDeletedPerson, deletedPersonPin_.value_or("")},
                                               deletedPersonPin_.has_value());
     }

@@ -93,7 +93,7 @@ void listGroup(SetupWindow& w, const std::string& table) {
     std::vector<std::string> members;
     if (group->recordCount() > 0)
         for (group->moveFirst(); !group->eof(); group->moveNext()) members.push_back(fieldText(*group, "GroupPerson"));
-    auto names = w.personNames().namesExcept(w.shared().gdbMain, members);
+    auto names = w.copies().namesExcept(w.shared().gdbMain, members);
     w.List1.clear();
     w.List2.clear();
     for (const auto& name : members) w.List2.addItem(name);
@@ -133,7 +133,7 @@ void SetupWindow::CreateGroup() {
                 {
                     // Closed before the box: another window's write while it
                     // is up would count as this one's.
-                    const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
+                    const KeptCopies::OwnWrite write(copies_, shared().gdbMain, KeptCopies::KeepsNames);
                     data::createGroupTable(database, table);
                 }
                 setMousePointer(forms::MousePointer::Default);
@@ -200,9 +200,8 @@ void SetupWindow::AddAllMembers() {
     if (answer != forms::Answer::Yes) return;
     try {
         db::Database& database = this->database();
-        std::optional<PersonNames::Unchanged> namesKept;
-        namesKept.emplace(personNames(), shared().gdbMain);
-        std::optional<FileStamp::Kept> treeKept(std::in_place, treeStamp_, shared().gdbMain);  // only this group
+        // Only this group is written.
+        std::optional<KeptCopies::OwnWrite> write(std::in_place, copies_, shared().gdbMain, KeptCopies::KeepsBoth);
         auto group = database.openRecordset(*table, db::Type::Dynaset);
         auto persons = database.openRecordset("Persons", db::Type::Dynaset);
         // A group is paged through one company's terminal: only persons of
@@ -234,8 +233,7 @@ void SetupWindow::AddAllMembers() {
         }
         group->close();
         persons->close();
-        namesKept.reset();
-        treeKept.reset();
+        write.reset();
         // The lists show what the group table now holds, not everybody: a
         // person whose company is unknown, or whose row was refused, is not a
         // member and stays available.
@@ -270,8 +268,7 @@ void SetupWindow::AddMember() {
         } else {
             // No box while these live: another window's write meanwhile would
             // count as this one's.
-            const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
+            const KeptCopies::OwnWrite write(copies_, shared().gdbMain, KeptCopies::KeepsBoth);  // only this group
             auto group = database.openRecordset(*table, db::Type::Dynaset);
             // An empty group takes a person of any company; after that the
             // first member's modem number is the group's.
@@ -320,8 +317,7 @@ void SetupWindow::RemoveMember() {
     try {
         // The row goes first, so a failure leaves the lists as the table is.
         {
-            const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
+            const KeptCopies::OwnWrite write(copies_, shared().gdbMain, KeptCopies::KeepsBoth);  // only this group
             database().deleteWhere(*table, "GroupPerson", entry);
         }
         List1.addItem(entry);
@@ -340,8 +336,7 @@ void SetupWindow::RemoveAllMembers() {
         db::Database& database = this->database();
         // The rows go first, so a failure leaves the lists as the table is.
         {
-            const PersonNames::Unchanged namesKept(personNames(), shared().gdbMain);
-            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // only this group is written
+            const KeptCopies::OwnWrite write(copies_, shared().gdbMain, KeptCopies::KeepsBoth);  // only this group
             database.deleteAll(*table);
         }
         listEveryPerson(*this);

@@ -1,14 +1,13 @@
 #include "setup/person_names.h"
 
 #include <algorithm>
-#include <exception>
 #include <unordered_set>
 
 #include "platform/forms/controls.h"
 
 namespace tv::setup {
 
-void PersonNames::take(std::vector<std::string> stored, FileStamp since) {
+void PersonNames::take(std::vector<std::string> stored) {
     // Stored order first, then a stable sort: the order adding each name in
     // turn to a sorted list gives.
     std::vector<std::uint32_t> order = forms::sortedOrder(stored);
@@ -24,32 +23,16 @@ void PersonNames::take(std::vector<std::string> stored, FileStamp since) {
     }
     keys_ = std::move(order);
     nextKey_ = static_cast<std::uint32_t>(keys_.size());
-    stamp_ = std::move(since);
 }
 
-bool PersonNames::current(const std::shared_ptr<db::Database>& database) const { return stamp_.current(database); }
-
-void PersonNames::readUnlessCurrent(const std::shared_ptr<db::Database>& database) {
-    if (current(database)) return;
-    stamp_.drop();
-    FileStamp since = FileStamp::of(database);
-    std::vector<std::string> stored;
-    database->forEachRow("Persons", {"Name"},
-                         [&](db::Database::RowView row) { stored.emplace_back(row[0].value_or(std::string_view())); });
-    take(std::move(stored), std::move(since));
-}
-
-std::vector<std::string> PersonNames::names(const std::shared_ptr<db::Database>& database) {
-    readUnlessCurrent(database);
+std::vector<std::string> PersonNames::names() const {
     std::vector<std::string> names;
     names.reserve(ends_.size());
     for (std::size_t i = 0; i < ends_.size(); ++i) names.emplace_back(at(i));
     return names;
 }
 
-std::vector<std::string> PersonNames::namesExcept(const std::shared_ptr<db::Database>& database,
-                                                  const std::vector<std::string>& left) {
-    readUnlessCurrent(database);
+std::vector<std::string> PersonNames::namesExcept(const std::vector<std::string>& left) const {
     const std::unordered_set<std::string_view> out(left.begin(), left.end());
     std::vector<std::string> names;
     names.reserve(ends_.size());
@@ -58,9 +41,7 @@ std::vector<std::string> PersonNames::namesExcept(const std::shared_ptr<db::Data
     return names;
 }
 
-std::optional<PersonNames::Edit> PersonNames::editFrom(const std::shared_ptr<db::Database>& database,
-                                                       const std::vector<std::string>& shown) const {
-    if (!current(database)) return std::nullopt;
+std::optional<PersonNames::Edit> PersonNames::editFrom(const std::vector<std::string>& shown) const {
     const std::size_t count = ends_.size();
     if (shown.size() > count + 1 || shown.size() + 1 < count) return std::nullopt;
     std::size_t first = 0;  // the first place where the list and the names differ
@@ -133,33 +114,22 @@ void PersonNames::erase(std::size_t i) {
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+void PersonNames::added(const std::string& name) { insert(name, nextKey_++); }
 
-void PersonNames::added(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
-    if (wasCurrent) insert(name, nextKey_++);  // a new row is stored after every other
-    stamp_.confirm(database, wasCurrent);
-}
-
-void PersonNames::renamed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& before,
-                          const std::string& after) {
-    const std::size_t i = wasCurrent ? exactly(before) : std::string::npos;
-    if (i == std::string::npos) {
-        stamp_.drop();
-        return;
-    }
+bool PersonNames::renamed(const std::string& before, const std::string& after) {
+    const std::size_t i = exactly(before);
+    if (i == std::string::npos) return false;
     const std::uint32_t key = keys_[i];
     erase(i);
     insert(after, key);
-    stamp_.confirm(database, wasCurrent);
+    return true;
 }
 
-void PersonNames::removed(const std::shared_ptr<db::Database>& database, bool wasCurrent, const std::string& name) {
-    const std::size_t i = wasCurrent ? exactly(name) : std::string::npos;
-    if (i == std::string::npos) {
-        stamp_.drop();
-        return;
-    }
+bool PersonNames::removed(const std::string& name) {
+    const std::size_t i = exactly(name);
+    if (i == std::string::npos) return false;
     erase(i);
-    stamp_.confirm(database, wasCurrent);
+    return true;
 }
 
 }  // namespace tv::setup

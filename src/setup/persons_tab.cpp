@@ -57,11 +57,11 @@ void clearMainPersonList(SetupWindow& w) {
 template <class List>
 bool showKeptNames(SetupWindow& w, List& list) {
     auto& shared = w.shared();
-    auto& names = w.personNames();
-    if (!names.current(shared.gdbMain)) return false;
-    const auto edit = names.editFrom(shared.gdbMain, list.items());
+    auto& copies = w.copies();
+    if (!copies.namesCurrent(shared.gdbMain)) return false;
+    const auto edit = copies.namesEditFrom(shared.gdbMain, list.items());
     if (!edit || (edit->kind == PersonNames::Edit::Add && !list.sorted())) {
-        list.setItems(names.names(shared.gdbMain));
+        list.setItems(copies.names(shared.gdbMain));
         return true;
     }
     list.setListIndex(-1);
@@ -190,10 +190,10 @@ void SetupWindow::SavePerson() {
 
         // Whether the names kept in memory stand for the file before the
         // write: then they follow it instead of being read again.
-        const bool namesKnown = personNames().current(shared().gdbMain);
+        const bool namesKnown = copies_.namesCurrent(shared().gdbMain);
         // The group tree follows by reading again the groups written here.
         std::vector<std::string> rewritten;
-        std::optional<FileStamp::Kept> treeKept(std::in_place, treeStamp_, shared().gdbMain);
+        std::optional<KeptCopies::OwnWrite> write(std::in_place, copies_, shared().gdbMain, KeptCopies::KeepsTree);
         db::Transaction transaction(database);
         if (adding) rs.addNew();
         else rs.edit();
@@ -203,9 +203,9 @@ void SetupWindow::SavePerson() {
         if (before)
             rewritten = group_members::updatePerson(database, *before, nameShared, {name, txtUnit.text()}, modem);
         transaction.commit();
-        treeKept.reset();
-        if (before) personNames().renamed(shared().gdbMain, namesKnown, before->name, name);
-        else personNames().added(shared().gdbMain, namesKnown, name);
+        write.reset();
+        if (before) copies_.personRenamed(shared().gdbMain, namesKnown, before->name, name);
+        else copies_.personAdded(shared().gdbMain, namesKnown, name);
 
         if (adding) {
             refillMainPersonList(*this);
@@ -256,13 +256,14 @@ void SetupWindow::DeletePerson() {
     bool deleted = false;
     bool cleanUpStarted = false;
     try {
-        const bool namesKnown = storedName && personNames().current(shared().gdbMain);
+        const bool namesKnown = storedName && copies_.namesCurrent(shared().gdbMain);
         {
-            const FileStamp::Kept treeKept(treeStamp_, shared().gdbMain);  // a Persons row: no group changes
+            // A Persons row: no group changes.
+            const KeptCopies::OwnWrite write(copies_, shared().gdbMain, KeptCopies::KeepsTree);
             rs->deleteCurrent();
         }
         deleted = true;
-        personNames().removed(shared().gdbMain, namesKnown, storedName.value_or(""));
+        copies_.personRemoved(shared().gdbMain, namesKnown, storedName.value_or(""));
         rs->movePrevious();
         if (rs->bof()) rs->moveFirst();
         const auto shown = rs->bookmark();

@@ -120,8 +120,8 @@ void SetupWindow::LoadSetup() {
                 throw;
             }
             // Kept for the groups tab and the saves, so they need not read them again.
-            personNames_.take(std::move(stored), std::move(since));
-            List1.setItems(personNames_.names(shared_.gdbMain));
+            copies_.takeNames(std::move(stored), std::move(since));
+            List1.setItems(copies_.names(shared_.gdbMain));
             // The first person, where the browse set stands.
             auto& persons = *shared_.grsPersons;
             if (persons.recordCount() > 0) {

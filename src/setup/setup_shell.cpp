@@ -13,7 +13,7 @@ db::Database& SetupWindow::database() { return shared_.database(); }
 
 std::vector<std::string> SetupWindow::allPersonNames() {
     database();
-    return personNames_.names(shared_.gdbMain);
+    return copies_.names(shared_.gdbMain);
 }
 
 db::Database* SetupWindow::openDatabase() {

@@ -15,7 +15,7 @@
 #include "platform/forms/form.h"
 #include "platform/sound/music_player.h"
 #include "setup/main_window_link.h"
-#include "setup/person_names.h"
+#include "setup/kept_copies.h"
 #include "setup/setup_state.h"
 
 namespace tv::setup {
@@ -38,10 +38,11 @@ public:
     // The same, for a command that ends when there is none: the "Error" box
     // says so and the answer is nullptr.
     db::Database* openDatabase();
-    // Every person's name as the sorted person lists show them, kept while
-    // the window is open (see PersonNames); allPersonNames reads them afresh
-    // when the file may have changed, failure 3049 without a database.
-    PersonNames& personNames() { return personNames_; }
+    // The copies of the file kept while the window is open: every person's
+    // name and the group tree (see KeptCopies). allPersonNames gives the
+    // names, read afresh when the file may have changed; failure 3049
+    // without a database.
+    KeptCopies& copies() { return copies_; }
     std::vector<std::string> allPersonNames();
 
     // ---- the window
@@ -206,12 +207,7 @@ private:
     // name: only the group rows with this pin are theirs.
     std::optional<std::string> deletedPersonPin_;
 
-    PersonNames personNames_;
-    // The tree as last built from the group tables: what the file was then,
-    // its groups in order and its number of items.
-    FileStamp treeStamp_;
-    std::vector<std::string> treeGroups_;
-    std::size_t treeItems_ = 0;
+    KeptCopies copies_;
 
     data::SharedState& shared_;
     SetupState& state_;
