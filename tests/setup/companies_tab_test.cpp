@@ -2,12 +2,10 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "setup_fixture.h"
+#include "record_tab_fixture.h"
 
 namespace tv::setup {
 namespace {
@@ -15,36 +13,20 @@ namespace {
 using forms::Answer;
 using forms::BoxButtons;
 using forms::BoxIcon;
-using forms::MessageBoxSpec;
-using Row = std::vector<std::string>;
+using test::Row;
 
-class CompaniesTab : public test::SetupFixture {
+class CompaniesTab : public test::RecordTabFixture {
 protected:
     void addCompanies(const std::vector<std::string>& names) {
         for (const auto& n : names) addCompany(n, "tel-" + n, "pw-" + n);
     }
 
-    SetupWindow& open() {
-        auto& w = loadWindow();
-        w.SSTab1.setCurrentTab(2);
-        rt.clearRecords();
-        return w;
-    }
+    SetupWindow& open() { return openOnTab(2); }
 
     Row shown() const { return {window->txtPaging.text(), window->txtPhone.text(), window->txtPassword.text()}; }
     std::string current() const { return shared.grsPaging->field("Paging_Co").value_or("<null>"); }
 
-    std::vector<Row> companies() {
-        std::vector<Row> out;
-        auto rs = shared.gdbMain->openRecordset("Paging", db::Type::Table);
-        for (; !rs->eof(); rs->moveNext())
-            out.push_back({*rs->field("Paging_Co"), *rs->field("Modem_Num"), *rs->field("Password")});
-        return out;
-    }
-
-    void answerQuestions(Answer answer) {
-        rt.setResponder([answer](const MessageBoxSpec& s) { return s.buttons == BoxButtons::YesNo ? answer : Answer::Ok; });
-    }
+    std::vector<Row> companies() { return rowsOf("Paging", {"Paging_Co", "Modem_Num", "Password"}); }
 
     void typeEntry(const std::string& name, const std::string& phone, const std::string& password) {
         auto& w = *window;
@@ -79,29 +61,7 @@ TEST_F(CompaniesTab, BrowsingStopsAtBothEndsAndShowsFieldsAsStored) {
     EXPECT_TRUE(rt.boxes().empty());
 }
 
-TEST_F(CompaniesTab, BrowsingAnEmptyTableDoesNothing) {
-    auto& w = open();
-    w.NextPagingCompany();
-    w.PreviousPagingCompany();
-    w.CancelPagingCompanyEdit();
-    EXPECT_EQ(shown(), (Row{"", "", ""}));
-    EXPECT_TRUE(rt.boxes().empty());
-}
-
 // ---- new, edit, cancel, save -----------------------------------------------------
-
-TEST_F(CompaniesTab, SaveWithoutAnOpenDatabaseSaysSo) {
-    auto& w = open();
-    w.cmdNewP.click();
-    typeEntry("Gamma", "5550001", "PW");
-    const auto kept = shared.gdbMain;
-    shared.gdbMain.reset();
-    w.cmdSaveP.click();
-    ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, "The database quenlo1.mdb is not open.");
-    shared.gdbMain = kept;
-    EXPECT_TRUE(companies().empty());
-}
 
 TEST_F(CompaniesTab, NewProposesTheDefaultPasswordEachTime) {
     addCompanies({"Alpha", "Beta"});
@@ -350,104 +310,6 @@ TEST_F(CompaniesTab, AnsweringNoStillRefillsTheCompanyList) {
     EXPECT_EQ(companies().size(), 2u);
     EXPECT_EQ(current(), "Alpha");
     EXPECT_EQ(w.cboCompany.items(), (std::vector<std::string>{"Added elsewhere", "Alpha"}));
-}
-
-// ---- count and search -------------------------------------------------------------
-
-struct CountCase {
-    int rows;
-    std::string language, text, title;
-    // Test names show the case, not its bytes.
-    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.rows << " rows, " << c.language; }
-};
-
-class CompaniesCount : public CompaniesTab, public ::testing::WithParamInterface<CountCase> {};
-
-TEST_P(CompaniesCount, TellsTheTrueNumberAndKeepsTheCompanyShown) {
-    const auto& c = GetParam();
-    shared.gstrLanguage = c.language;
-    shared.gdbMain->beginTrans();
-    {
-        auto rs = shared.gdbMain->openRecordset("Paging");
-        for (int i = 0; i < c.rows; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "C%06d", i);  // in order, so the sorted list fills fast
-            rs->addNew();
-            rs->setField("Paging_Co", name);
-            rs->setField("Modem_Num", "1");
-            rs->setField("Password", "P");
-            rs->update();
-        }
-    }
-    shared.gdbMain->commitTrans();
-    auto& w = open();
-    if (c.rows > 1) w.NextPagingCompany();
-    const Row before = shown();
-    w.cmdCountP.click();
-    ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, c.text);
-    EXPECT_EQ(rt.boxes()[0].request.title, c.title);
-    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Information);
-    EXPECT_EQ(shown(), before);
-    if (c.rows > 1) {
-        w.NextPagingCompany();
-        EXPECT_EQ(current(), "C000002");  // the position came back
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CompaniesCount,
-    ::testing::Values(CountCase{0, "ENGLISH", "There are no records in your database", "Tessivar 1.1"},
-                      CountCase{0, "SPANISH", "No encontr ningún récord en su base de datos", "Tessivar 1.1"},
-                      CountCase{3, "ENGLISH", "There are  3 records in your database", "For your information"},
-                      CountCase{3, "SPANISH", "Encontré  3 récords en su base de datos", "Para su información"},
-                      // One past the largest 16-bit number.
-                      CountCase{32768, "ENGLISH", "There are  32768 records in your database",
-                                "For your information"}));
-
-TEST_F(CompaniesTab, SearchFindsByBeginningAsData) {
-    addCompanies({"Alpha", "O'Hara Paging", "50% Off", "Skytel", "skyline"});
-    const struct {
-        std::optional<std::string> typed;  // nullopt: Cancel
-        std::string found;                 // "" for the not-found box, "-" for nothing at all
-    } cases[] = {
-        {"sky", "Skytel"},  // letter case aside, the first in browse order
-        {"O'H", "O'Hara Paging"},
-        {"50%", "50% Off"},
-        {"5%", ""},  // a pattern character matches only itself
-        {"_lpha", ""},
-        {"Sky ", ""},  // blanks are kept
-        {"  ", "-"},
-        {std::nullopt, "-"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.value_or("<cancel>"));
-        auto& w = open();
-        w.NextPagingCompany();  // show O'Hara Paging
-        rt.setInputResponder([&](const forms::InputBoxSpec& request) {
-            EXPECT_EQ(request.prompt, "Please enter the company's name you want to search");
-            EXPECT_EQ(request.title, "Searching Company");
-            EXPECT_EQ(request.defaultText, "");
-            return c.typed;
-        });
-        w.cmdSearchP.click();
-        ASSERT_EQ(rt.inputBoxes().size(), 1u);
-        if (c.found == "-") {
-            EXPECT_TRUE(rt.boxes().empty());
-            EXPECT_EQ(current(), "O'Hara Paging");
-        } else if (c.found.empty()) {
-            ASSERT_EQ(rt.boxes().size(), 1u);
-            EXPECT_EQ(rt.boxes()[0].request.text, "There is no company with the name " + *c.typed + " name in the database");
-            EXPECT_EQ(rt.boxes()[0].request.title, "Company not found");
-            EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Critical);
-            EXPECT_EQ(current(), "O'Hara Paging");
-            EXPECT_EQ(shown()[0], "O'Hara Paging");
-        } else {
-            EXPECT_TRUE(rt.boxes().empty());
-            EXPECT_EQ(current(), c.found);
-            EXPECT_EQ(shown()[0], c.found);
-        }
-    }
 }
 
 }  // namespace

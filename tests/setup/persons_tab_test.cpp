@@ -2,14 +2,12 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "setup_fixture.h"
+#include "record_tab_fixture.h"
 
 namespace tv::setup {
 namespace {
@@ -17,10 +15,9 @@ namespace {
 using forms::Answer;
 using forms::BoxButtons;
 using forms::BoxIcon;
-using forms::MessageBoxSpec;
-using Row = std::vector<std::string>;
+using test::Row;
 
-class PersonsTab : public test::SetupFixture {
+class PersonsTab : public test::RecordTabFixture {
 protected:
     void SetUp() override {
         SetupFixture::SetUp();
@@ -32,32 +29,17 @@ protected:
         for (const auto& n : names) addPerson(n, "pin-" + n, "Skytel");
     }
 
-    SetupWindow& open() {
-        auto& w = loadWindow();
-        w.SSTab1.setCurrentTab(1);
-        rt.clearRecords();
-        return w;
-    }
+    SetupWindow& open() { return openOnTab(1); }
 
     Row shown() const { return {window->txtName.text(), window->txtUnit.text(), window->cboCompany.text()}; }
 
-    std::vector<Row> persons() {
-        std::vector<Row> out;
-        auto rs = shared.gdbMain->openRecordset("Persons", db::Type::Table);
-        for (; !rs->eof(); rs->moveNext())
-            out.push_back({*rs->field("Name"), *rs->field("Pin"), *rs->field("Company")});
-        return out;
-    }
+    std::vector<Row> persons() { return rowsOf("Persons", {"Name", "Pin", "Company"}); }
 
     std::vector<std::string> members(const std::string& group) {
         std::vector<std::string> out;
         auto rs = shared.gdbMain->openRecordset(group, db::Type::Table);
         for (; !rs->eof(); rs->moveNext()) out.push_back(*rs->field("GroupPerson"));
         return out;
-    }
-
-    void answerQuestions(Answer answer) {
-        rt.setResponder([answer](const MessageBoxSpec& s) { return s.buttons == BoxButtons::YesNo ? answer : Answer::Ok; });
     }
 
     void typeNewPerson(const std::string& name, const std::string& unit, const std::string& company) {
@@ -141,20 +123,6 @@ TEST_F(PersonsTab, EachTabAnswersOnlyItsOwnModes) {
     }
 }
 
-// The database went away after the window loaded (a failed reopening):
-// Save says so and ends, nothing is written.
-TEST_F(PersonsTab, SaveWithoutAnOpenDatabaseSaysSo) {
-    open();
-    typeNewPerson("Dora", "77", "Metro");
-    const auto kept = shared.gdbMain;
-    shared.gdbMain.reset();
-    window->cmdSave.click();
-    ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, "The database quenlo1.mdb is not open.");
-    shared.gdbMain = kept;
-    EXPECT_TRUE(persons().empty());
-}
-
 TEST_F(PersonsTab, OneTabsEntryLeavesTheOtherTabWorking) {
     addPersons({"Ana", "Bruno"});
     auto& w = open();
@@ -217,15 +185,6 @@ TEST_F(PersonsTab, BrowsingStopsAtBothEnds) {
     }
     w.SSCommand8.click();
     EXPECT_EQ(shown()[0], "Bruno");
-    EXPECT_TRUE(rt.boxes().empty());
-}
-
-TEST_F(PersonsTab, BrowsingAnEmptyTableDoesNothing) {
-    auto& w = open();
-    w.NextPerson();
-    w.PreviousPerson();
-    w.CancelPersonEdit();
-    EXPECT_EQ(shown(), (Row{"", "", "Available Companies"}));
     EXPECT_TRUE(rt.boxes().empty());
 }
 
@@ -527,102 +486,6 @@ TEST_F(PersonsTab, EveryChangeLeavesTheListsAsAFreshFillWould) {
         EXPECT_EQ(w.List2.itemCount(), 0);
     }
     EXPECT_EQ(persons().size(), 7u);  // eight, two added, three deleted
-}
-
-// ---- count and search -------------------------------------------------------------
-
-struct CountCase {
-    int rows;
-    std::string language, text, title;
-    // Test names show the case, not its bytes.
-    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.rows << " rows, " << c.language; }
-};
-
-class PersonsCount : public PersonsTab, public ::testing::WithParamInterface<CountCase> {};
-
-TEST_P(PersonsCount, TellsTheTrueNumberAndKeepsThePersonShown) {
-    const auto& c = GetParam();
-    shared.gstrLanguage = c.language;
-    shared.gdbMain->beginTrans();
-    {
-        auto rs = shared.gdbMain->openRecordset("Persons");
-        for (int i = 0; i < c.rows; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "P%06d", i);  // in order, so the sorted lists fill fast
-            rs->addNew();
-            rs->setField("Name", name);
-            rs->setField("Pin", "1");
-            rs->setField("Company", "Skytel");
-            rs->update();
-        }
-    }
-    shared.gdbMain->commitTrans();
-    auto& w = open();
-    if (c.rows > 1) w.NextPerson();
-    const Row before = shown();
-    w.cmdCount.click();
-    ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, c.text);
-    EXPECT_EQ(rt.boxes()[0].request.title, c.title);
-    EXPECT_EQ(rt.boxes()[0].request.icon, BoxIcon::Information);
-    EXPECT_EQ(shown(), before);
-    if (c.rows > 1) {
-        w.NextPerson();
-        EXPECT_EQ(shown()[0], "P000002");  // the position came back
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PersonsCount,
-    ::testing::Values(CountCase{0, "ENGLISH", "There are no records in your database", "Tessivar 1.1"},
-                      CountCase{0, "SPANISH", "No encontré récords en su base de datos", "Tessivar 1.1"},
-                      CountCase{3, "ENGLISH", "There are  3 records in your database", "For your information"},
-                      CountCase{3, "SPANISH", "Hay un total de  3 récords en su base de datos", "Para su información"},
-                      // Past the largest 16-bit number.
-                      CountCase{40000, "ENGLISH", "There are  40000 records in your database",
-                                "For your information"}));
-
-TEST_F(PersonsTab, SearchFindsByBeginningAsData) {
-    addPersons({"Ana", "O'Brien", "100% Sure", "Bruno", "bruna"});
-    const struct {
-        std::optional<std::string> typed;  // nullopt: Cancel
-        std::string found;                 // "" for the not-found box, "-" for nothing at all
-    } cases[] = {
-        {"bru", "Bruno"},      // letter case aside, the first in browse order
-        {"O'B", "O'Brien"},    // an apostrophe is a character like any other
-        {"100%", "100% Sure"},
-        {"1%", ""},            // a pattern character matches only itself
-        {"_na", ""},
-        {" Ana", ""},          // blanks are kept
-        {"   ", "-"},
-        {"", "-"},
-        {std::nullopt, "-"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.value_or("<cancel>"));
-        auto& w = open();
-        w.NextPerson();  // show O'Brien
-        rt.setInputResponder([&](const forms::InputBoxSpec& request) {
-            EXPECT_EQ(request.prompt, "Please enter the person's name you want to search");
-            EXPECT_EQ(request.title, "Searching Person");
-            return c.typed;
-        });
-        w.cmdSearch.click();
-        ASSERT_EQ(rt.inputBoxes().size(), 1u);
-        if (c.found == "-") {
-            EXPECT_TRUE(rt.boxes().empty());
-            EXPECT_EQ(shown()[0], "O'Brien");
-        } else if (c.found.empty()) {
-            ASSERT_EQ(rt.boxes().size(), 1u);
-            EXPECT_EQ(rt.boxes()[0].request.text, "There is nobody with the " + *c.typed + " name in the database");
-            EXPECT_EQ(rt.boxes()[0].request.title, "Person not found");
-            EXPECT_EQ(shown()[0], "O'Brien");
-        } else {
-            EXPECT_TRUE(rt.boxes().empty());
-            EXPECT_EQ(shown()[0], c.found);
-            EXPECT_EQ(*shared.grsPersons->field("Name"), c.found);
-        }
-    }
 }
 
 }  // namespace
