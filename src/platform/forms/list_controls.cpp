@@ -4,23 +4,17 @@
 
 namespace tv::forms {
 
-// ---- ComboBox ------------------------------------------------------------------
+// ---- ListControl ---------------------------------------------------------------
 
-ComboBox::ComboBox(Form& form, std::string name) : Control(form, ControlKind::ComboBox, std::move(name)) {}
+ListControl::ListControl(Form& form, ControlKind kind, std::string name) : Control(form, kind, std::move(name)) {}
 
-void ComboBox::setStyle(ComboStyle style) {
-    if (style_ == style) return;
-    style_ = style;
-    changed(Property::Options);
-}
-
-void ComboBox::setSorted(bool on) {
+void ListControl::setSorted(bool on) {
     if (sorted_ == on) return;
     sorted_ = on;
     changed(Property::Options);
 }
 
-void ComboBox::addItem(const std::string& item) {
+void ListControl::addItem(const std::string& item) {
     // With an entry chosen, its index must follow the shift now; otherwise
     // the entry takes its place at the next read.
     if (listIndex_ >= 0) {
@@ -31,29 +25,55 @@ void ComboBox::addItem(const std::string& item) {
     changed(Property::Items);
 }
 
-void ComboBox::setItems(std::vector<std::string> items) {
+void ListControl::setItems(std::vector<std::string> items) {
     list_.assign(std::move(items), sorted_);
     listIndex_ = -1;
     changed(Property::Items);
 }
 
-void ComboBox::removeItem(int index) {
+void ListControl::removeItem(int index) {
     list_.remove(index);
     if (listIndex_ == index) listIndex_ = -1;
     else if (listIndex_ > index) --listIndex_;
     changed(Property::Items);
 }
 
-void ComboBox::clear() {
+void ListControl::clear() {
     list_.clear();
     listIndex_ = -1;
-    edit_.setText("");
     changed(Property::Items);
+}
+
+void ListControl::checkListIndex(int index) const {
+    if (index < -1 || index >= list_.count()) badIndex();
+}
+
+void ListControl::choose(int index) {
+    if (!acceptsInput() || index < 0 || index >= list_.count()) return;
+    setFocus();
+    listIndex_ = index;
+    chosen();
+    if (onClick) onClick();
+}
+
+// ---- ComboBox ------------------------------------------------------------------
+
+ComboBox::ComboBox(Form& form, std::string name) : ListControl(form, ControlKind::ComboBox, std::move(name)) {}
+
+void ComboBox::setStyle(ComboStyle style) {
+    if (style_ == style) return;
+    style_ = style;
+    changed(Property::Options);
+}
+
+void ComboBox::clear() {
+    edit_.setText("");
+    ListControl::clear();
     changed(Property::Text);
 }
 
 void ComboBox::setText(const std::string& text) {
-    const int found = list_.find(text);
+    const int found = find(text);
     if (style_ == ComboStyle::DropdownList && found < 0) return;
     edit_.setText(text);
     listIndex_ = found;
@@ -62,9 +82,15 @@ void ComboBox::setText(const std::string& text) {
 }
 
 void ComboBox::setListIndex(int index) {
-    if (index < -1 || index >= list_.count()) badIndex();
+    checkListIndex(index);
     listIndex_ = index;
-    if (index >= 0) edit_.setText(list_.at(index));
+    chosen();
+}
+
+void ComboBox::chosen() {
+    // The text follows the chosen entry; with none, a list-only combo shows
+    // none either.
+    if (listIndex_ >= 0) edit_.setText(item(listIndex_));
     else if (style_ == ComboStyle::DropdownList) edit_.setText("");
     changed(Property::ListIndex);
     changed(Property::Text);
@@ -95,17 +121,6 @@ void ComboBox::setSelText(const std::string& text) {
     editChanged();
 }
 
-void ComboBox::choose(int index) {
-    if (!acceptsInput()) return;
-    if (index < 0 || index >= list_.count()) return;
-    setFocus();
-    listIndex_ = index;
-    edit_.setText(list_.at(index));
-    changed(Property::ListIndex);
-    changed(Property::Text);
-    if (onClick) onClick();
-}
-
 void ComboBox::typeText(const std::string& text) {
     if (!acceptsInput() || style_ == ComboStyle::DropdownList) return;
     setFocus();
@@ -124,59 +139,17 @@ void ComboBox::userEdit(const std::string& edited) {
 
 // ---- ListBox -------------------------------------------------------------------
 
-ListBox::ListBox(Form& form, std::string name) : Control(form, ControlKind::ListBox, std::move(name)) {}
-
-void ListBox::setSorted(bool on) {
-    if (sorted_ == on) return;
-    sorted_ = on;
-    changed(Property::Options);
-}
-
-void ListBox::addItem(const std::string& item) {
-    // With an entry chosen, its index must follow the shift now; otherwise
-    // the entry takes its place at the next read.
-    if (listIndex_ >= 0) {
-        if (listIndex_ >= list_.insert(item, sorted_)) ++listIndex_;
-    } else {
-        list_.add(item, sorted_);
-    }
-    changed(Property::Items);
-}
-
-void ListBox::setItems(std::vector<std::string> items) {
-    list_.assign(std::move(items), sorted_);
-    listIndex_ = -1;
-    changed(Property::Items);
-}
-
-void ListBox::removeItem(int index) {
-    list_.remove(index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
-    changed(Property::Items);
-}
-
-void ListBox::clear() {
-    list_.clear();
-    listIndex_ = -1;
-    changed(Property::Items);
-}
+ListBox::ListBox(Form& form, std::string name) : ListControl(form, ControlKind::ListBox, std::move(name)) {}
 
 void ListBox::setListIndex(int index) {
-    if (index < -1 || index >= list_.count()) badIndex();
+    checkListIndex(index);
     if (listIndex_ == index) return;
     listIndex_ = index;
     changed(Property::ListIndex);
 }
 
-std::string ListBox::text() const { return listIndex_ < 0 ? std::string() : list_.at(listIndex_); }
+std::string ListBox::text() const { return listIndex_ < 0 ? std::string() : item(listIndex_); }
 
-void ListBox::choose(int index) {
-    if (!acceptsInput() || index < 0 || index >= list_.count()) return;
-    setFocus();
-    listIndex_ = index;
-    changed(Property::ListIndex);
-    if (onClick) onClick();
-}
+void ListBox::chosen() { changed(Property::ListIndex); }
 
 }  // namespace tv::forms

@@ -15,14 +15,11 @@
 
 namespace tv::forms {
 
-enum class ComboStyle { DropdownCombo, DropdownList };
-
-class ComboBox : public Control {
+// What a list box and a combo box share: the entries, sorted or not, and
+// the chosen one (listIndex, -1 for none), which follows its entry as the
+// list changes.
+class ListControl : public Control {
 public:
-    ComboBox(Form& form, std::string name);
-
-    ComboStyle style() const { return style_; }
-    void setStyle(ComboStyle style);
     bool sorted() const { return sorted_; }
     void setSorted(bool on);
 
@@ -32,19 +29,55 @@ public:
     // Sorted lists place the entry in order; the chosen entry stays chosen.
     void addItem(const std::string& item);
     // Replaces every entry, as adding each in turn to an empty list would;
-    // no entry chosen, the text stays.
+    // no entry chosen.
     void setItems(std::vector<std::string> items);
-    // Removing the chosen entry leaves none chosen; the text stays.
+    // Removing the chosen entry leaves none chosen.
     void removeItem(int index);
+    // Empties the list; no entry chosen.
+    virtual void clear();
+
+    int listIndex() const { return listIndex_; }
+
+    // The user chose an entry from the list.
+    std::function<void()> onClick;
+    // The user's choice: takes the focus, chooses the entry, runs onClick.
+    // A disabled or hidden list, or an index out of range, does nothing.
+    void choose(int index);
+
+protected:
+    ListControl(Form& form, ControlKind kind, std::string name);
+    // -1 to the last entry; failure 381 otherwise.
+    void checkListIndex(int index) const;
+    int find(const std::string& text) const { return list_.find(text); }
+    // Tells the runtime what choosing entry listIndex_ changed.
+    virtual void chosen() = 0;
+
+    int listIndex_ = -1;
+
+private:
+    ItemList list_;
+    bool sorted_ = false;
+};
+
+enum class ComboStyle { DropdownCombo, DropdownList };
+
+// Setting, adding or removing entries leaves the combo box's text as it is;
+// clear empties it too.
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form& form, std::string name);
+
+    ComboStyle style() const { return style_; }
+    void setStyle(ComboStyle style);
+
     // Empties the list and the text; no entry chosen.
-    void clear();
+    void clear() override;
 
     const std::string& text() const { return edit_.text(); }
     // An exact entry text chooses that entry; any other text chooses none.
     // A list-only combo takes entry texts only and ignores any other.
     void setText(const std::string& text);
 
-    int listIndex() const { return listIndex_; }
     // -1 for none. Sets the text to the entry's. Fires no click.
     void setListIndex(int index);
 
@@ -56,50 +89,27 @@ public:
     void setSelLength(std::size_t length);
     void setSelText(const std::string& text);
 
-    // The user chose an entry from the list.
-    std::function<void()> onClick;
-
-    // User actions.
-    void choose(int index);
+    // User actions, besides choosing.
     void typeText(const std::string& text);
     void userEdit(const std::string& edited);
 
 private:
+    void chosen() override;
     void editChanged();
     EditText edit_;
-    ItemList list_;
-    int listIndex_ = -1;
-    bool sorted_ = false;
     ComboStyle style_ = ComboStyle::DropdownCombo;
 };
 
-class ListBox : public Control {
+class ListBox : public ListControl {
 public:
     ListBox(Form& form, std::string name);
 
-    bool sorted() const { return sorted_; }
-    void setSorted(bool on);
-    const std::vector<std::string>& items() const { return list_.items(); }
-    int itemCount() const { return list_.count(); }
-    const std::string& item(int index) const { return list_.at(index); }
-    void addItem(const std::string& item);
-    // Replaces every entry, as clear and adding each in turn would.
-    void setItems(std::vector<std::string> items);
-    void removeItem(int index);
-    void clear();
-
-    int listIndex() const { return listIndex_; }
     void setListIndex(int index);  // fires no click
     // The chosen entry's text, "" when none.
     std::string text() const;
 
-    std::function<void()> onClick;
-    void choose(int index);
-
 private:
-    ItemList list_;
-    int listIndex_ = -1;
-    bool sorted_ = false;
+    void chosen() override;
 };
 
 }  // namespace tv::forms
