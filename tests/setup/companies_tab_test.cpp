@@ -21,7 +21,7 @@ protected:
         for (const auto& n : names) addCompany(n, "tel-" + n, "pw-" + n);
     }
 
-    SetupWindow& open() { return openOnTab(2); }
+    SetupWindow& open() { return windowOn(2); }
 
     Row shown() const { return {window->txtPaging.text(), window->txtPhone.text(), window->txtPassword.text()}; }
     std::string current() const { return shared.grsPaging->field("Paging_Co").value_or("<null>"); }
@@ -38,9 +38,8 @@ protected:
     // Enabled: Save, New, Edit, Search, Count, Delete, then the three boxes.
     std::vector<bool> enabledStates() const {
         const auto& w = *window;
-        return {w.cmdSaveP.enabled(),   w.cmdNewP.enabled(),    w.cmdEditP.enabled(),  w.cmdSearchP.enabled(),
-                w.cmdCountP.enabled(),  w.cmdDeleteP.enabled(), w.txtPaging.enabled(), w.txtPhone.enabled(),
-                w.txtPassword.enabled()};
+        return enabledOf({&w.cmdSaveP, &w.cmdNewP, &w.cmdEditP, &w.cmdSearchP, &w.cmdCountP, &w.cmdDeleteP, &w.txtPaging,
+                          &w.txtPhone, &w.txtPassword});
     }
     static std::vector<bool> viewState() { return {false, true, true, true, true, true, false, false, false}; }
 };
@@ -235,12 +234,7 @@ TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
 
 // ---- delete ----------------------------------------------------------------------
 
-struct DeleteCase {
-    int position;  // 0 the first
-    std::string deleted, shownAfter;
-    // Test names show the case, not its bytes.
-    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "deleting " << c.deleted; }
-};
+using test::DeleteCase;
 
 class CompaniesDelete : public CompaniesTab, public ::testing::WithParamInterface<DeleteCase> {};
 

@@ -39,15 +39,6 @@ protected:
 
     db::Database& db() { return *shared.gdbMain; }
 
-    // The window loaded and showing `tab` (3 Groups, 4 Group View), so the
-    // operator's clicks reach its controls.
-    setup::SetupWindow& windowOn(int tab) {
-        auto& w = loadWindow();
-        w.SSTab1.setCurrentTab(tab);
-        rt.clearRecords();
-        return w;
-    }
-
     std::vector<MemberRow> rowsOf(const std::string& table) {
         std::vector<MemberRow> rows;
         auto rs = db().openRecordset(table, db::Type::Dynaset);

@@ -22,8 +22,9 @@ protected:
     // Com 4 at 9600 with XOn/XOff typed into the tab of a window loaded
     // while the port is open on Com 1.
     setup::SetupWindow& typeCom4OverAnOpenCom1() {
-        main->MSComm1.setCommPort(1);
-        main->MSComm1.setPortOpen(true);
+        auto& port = mainLink().port;  // the main window's
+        port.setCommPort(1);
+        port.setPortOpen(true);
         auto& w = loadWindow();
         w.Combo1.setText("Com 4");
         w.Combo2.setText(" 9600 ");
@@ -79,12 +80,7 @@ protected:
 // they reach the port once the call has ended.
 TEST_F(ModemTabInACall, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
     auto& port = mainWindow->MSComm1;
-    mainWindow->MSComm1.setCommPort(1);
-    mainWindow->MSComm1.setPortOpen(true);
-    auto& w = loadWindow();
-    w.Combo1.setText("Com 4");
-    w.Combo2.setText(" 9600 ");
-    w.Combo4.setText("XOn/XOff");
+    auto& w = typeCom4OverAnOpenCom1();
     mainWindow->tmrBefore.setEnabled(true);  // dialling
 
     w.ApplyModemSettings();

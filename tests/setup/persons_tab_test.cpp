@@ -29,7 +29,7 @@ protected:
         for (const auto& n : names) addPerson(n, "pin-" + n, "Skytel");
     }
 
-    SetupWindow& open() { return openOnTab(1); }
+    SetupWindow& open() { return windowOn(1); }
 
     Row shown() const { return {window->txtName.text(), window->txtUnit.text(), window->cboCompany.text()}; }
 
@@ -47,14 +47,7 @@ protected:
         w.cmdNew.click();
         w.txtName.typeText(name);
         w.txtUnit.typeText(unit);
-        if (!company.empty()) w.cboCompany.choose(indexOf(company));
-    }
-
-    int indexOf(const std::string& company) const {
-        const auto& items = window->cboCompany.items();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i] == company) return static_cast<int>(i);
-        return -1;
+        if (!company.empty()) w.cboCompany.choose(test::indexOf(w.cboCompany, company));
     }
 
     // A click on a button of another tab: the operator turns to it and back.
@@ -67,9 +60,8 @@ protected:
     // Enabled: New, Edit, Save, Search, Count, Delete, then the three boxes.
     std::vector<bool> enabledStates() const {
         const auto& w = *window;
-        return {w.cmdNew.enabled(),   w.cmdEdit.enabled(),   w.cmdSave.enabled(), w.cmdSearch.enabled(),
-                w.cmdCount.enabled(), w.cmdDelete.enabled(), w.txtName.enabled(), w.txtUnit.enabled(),
-                w.cboCompany.enabled()};
+        return enabledOf({&w.cmdNew, &w.cmdEdit, &w.cmdSave, &w.cmdSearch, &w.cmdCount, &w.cmdDelete, &w.txtName,
+                          &w.txtUnit, &w.cboCompany});
     }
     static std::vector<bool> viewState() { return {true, true, false, true, true, true, false, false, false}; }
 };
@@ -159,9 +151,7 @@ TEST_F(PersonsTab, SaveWithoutTheRowsOfAFailedLoadSaysSo) {
     addPersons({"Ana"});
     // A database the load cannot read: the persons set is never opened.
     shared.gdbMain->dropTable("Persons");
-    auto& w = loadWindow();
-    w.SSTab1.setCurrentTab(1);
-    rt.clearRecords();
+    auto& w = open();
     w.cmdEdit.click();
     w.txtName.typeText("Dora");
     w.txtUnit.typeText("77");
@@ -340,12 +330,7 @@ TEST_F(PersonsTab, EditingWithNobodyShownFailsWithTheEngineDescription) {
 
 // ---- delete ----------------------------------------------------------------------
 
-struct DeleteCase {
-    int position;  // 0 the first
-    std::string deleted, shownAfter;
-    // Test names show the case, not its bytes.
-    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "deleting " << c.deleted; }
-};
+using test::DeleteCase;
 
 class PersonsDelete : public PersonsTab, public ::testing::WithParamInterface<DeleteCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -20,12 +21,11 @@ using Row = std::vector<std::string>;
 
 class RecordTabFixture : public SetupFixture {
 protected:
-    // The window loaded and showing `tab`, nothing recorded yet.
-    setup::SetupWindow& openOnTab(int tab) {
-        auto& w = loadWindow();
-        w.SSTab1.setCurrentTab(tab);
-        rt.clearRecords();
-        return w;
+    // Whether each control is enabled, in the order given.
+    static std::vector<bool> enabledOf(std::initializer_list<const forms::Control*> controls) {
+        std::vector<bool> out;
+        for (const auto* c : controls) out.push_back(c->enabled());
+        return out;
     }
 
     // Questions get `answer`, every other box OK.
@@ -66,6 +66,22 @@ protected:
         }
         shared.gdbMain->commitTrans();
     }
+};
+
+// The index of `text` in the combo's list, -1 when it is not there.
+inline int indexOf(const forms::ComboBox& combo, const std::string& text) {
+    const auto& items = combo.items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
+// Delete on the row at `position` (0 the first): `shownAfter` is shown.
+struct DeleteCase {
+    int position;
+    std::string deleted, shownAfter;
+    // Test names show the case, not its bytes.
+    friend void PrintTo(const DeleteCase& c, std::ostream* os) { *os << "deleting " << c.deleted; }
 };
 
 // One record tab as the shared cases see it.

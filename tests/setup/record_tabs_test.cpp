@@ -15,13 +15,6 @@ namespace {
 using forms::BoxIcon;
 using setup::SetupWindow;
 
-int indexOf(const forms::ComboBox& combo, const std::string& text) {
-    const auto& items = combo.items();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] == text) return static_cast<int>(i);
-    return -1;
-}
-
 const RecordTab kPersons{
     "Persons",
     1,
@@ -131,7 +124,7 @@ protected:
 };
 
 TEST_P(RecordTabs, BrowsingAnEmptyTableDoesNothing) {
-    auto& w = openOnTab(tab().tab);
+    auto& w = windowOn(tab().tab);
     (w.*tab().next)();
     (w.*tab().previous)();
     (w.*tab().cancel)();
@@ -142,7 +135,7 @@ TEST_P(RecordTabs, BrowsingAnEmptyTableDoesNothing) {
 // The database went away after the window loaded (a failed reopening):
 // Save says so and ends, nothing is written.
 TEST_P(RecordTabs, SaveWithoutAnOpenDatabaseSaysSo) {
-    auto& w = openOnTab(tab().tab);
+    auto& w = windowOn(tab().tab);
     tab().typeNewEntry(w);
     const auto kept = shared.gdbMain;
     shared.gdbMain.reset();
@@ -158,7 +151,7 @@ TEST_P(RecordTabs, SearchFindsByBeginningAsData) {
     const std::string& second = tab().searchedRows.at(1);
     for (const auto& c : tab().searchCases) {
         SCOPED_TRACE(c.typed.value_or("<cancel>"));
-        auto& w = openOnTab(tab().tab);
+        auto& w = windowOn(tab().tab);
         (w.*tab().next)();  // show the second
         rt.setInputResponder([&](const forms::InputBoxSpec& request) {
             EXPECT_EQ(request.prompt, tab().searchPrompt);
@@ -210,7 +203,7 @@ TEST_P(RecordTabCount, TellsTheTrueNumberAndKeepsTheRowShown) {
     prepare(t);
     shared.gstrLanguage = c.language;
     addNumberedRows(t.table, c.rows, t.numberedPrefix, t.fields, t.numberedOthers);
-    auto& w = openOnTab(t.tab);
+    auto& w = windowOn(t.tab);
     if (c.rows > 1) (w.*t.next)();
     const Row before = t.shown(w);
     t.cmdCount(w).click();

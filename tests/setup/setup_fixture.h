@@ -116,6 +116,15 @@ protected:
         return *window;
     }
 
+    // The window loaded and showing `tab`, so the operator's clicks reach its
+    // controls; nothing recorded yet.
+    setup::SetupWindow& windowOn(int tab) {
+        auto& w = loadWindow();
+        w.SSTab1.setCurrentTab(tab);
+        rt.clearRecords();
+        return w;
+    }
+
     // Opens the window the program's way on `tab`; `inside` runs while it is
     // shown modal. Returns false when no setup window was shown.
     bool openOn(int tab, const std::function<void(setup::SetupWindow&)>& inside = {}) {
