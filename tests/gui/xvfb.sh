@@ -6,6 +6,9 @@
 # a run that ends badly (the X server gone first) leaves nothing behind.
 work=$(mktemp -d)
 mkdir -m 700 "$work/tmp" "$work/runtime"
+# X servers choose their display by lock files in the temporary folder: they
+# keep the common one, or servers of tests running side by side could clash.
+xvfb_tmpdir=${TMPDIR:-/tmp}
 export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime"
 cleanup() {
     kill "${app:-}" "${peer:-}" "${xvfb:-}" 2>/dev/null || true
@@ -23,7 +26,7 @@ start_xvfb() {
     local dir=${1:-$work} try
     for try in 1 2 3; do
         rm -f "$dir/display"
-        Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+        TMPDIR=$xvfb_tmpdir Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 1 300); do [ -s "$dir/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
         if [ -s "$dir/display" ]; then
