@@ -23,7 +23,6 @@
 #include "tools/help_access.h"
 #include "tools/log_viewer.h"
 #include "tools/predefined_window.h"
-#include "tools/tool_services.h"
 #include "tools/tooltips.h"
 #include "tools/window_effects.h"
 
@@ -56,14 +55,10 @@ int main(int argc, char** argv) {
     tv::sound::FluidSynthPlayer music;
     // Help, tooltips and window effects, each set by its own code; they
     // outlive the main window, which calls them.
-    tv::tools::ToolServices services;
     tv::tools::Tooltips tooltips(runtime);
-    services.tips = &tooltips;
     tv::tools::WindowEffects effects;
-    services.effects = &effects;
     tv::help::QtHelpSystem helpSystem(runtime);
     tv::tools::HelpAccess helpAccess(shared, helpSystem);
-    services.help = &helpAccess;
     std::unique_ptr<tv::tools::AboutWindow> about;
     tv::app::MainWindow mainWindow(runtime, shared);
     tv::tools::LogViewer logViewer(runtime, shared);
@@ -82,7 +77,7 @@ int main(int argc, char** argv) {
     openers.about = [&] { tv::tools::openAbout(runtime, shared, about); };
     openers.credits = [&] { tv::tools::openCredits(runtime); };
     mainWindow.setWindowOpeners(openers);
-    mainWindow.setInterfaceServices(&services);
+    mainWindow.setInterfaceServices({&helpAccess, &tooltips, &effects});
 
     // A logout or kill ends the program through the clean-up below, so the
     // line is hung up and the port's lock file removed.

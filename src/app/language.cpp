@@ -60,11 +60,12 @@ void MainWindow::applyLanguage(bool english) {
     setMenuCaptions(english);
     if (english) noRecipient();
     // Tips exist in English only.
+    if (!services_.tips) return;
     if (english) {
-        services().TipsCreateWindow();
-        services().TipsStart(0, 0);
+        services_.tips->TipsCreateWindow();
+        services_.tips->TipsStart(0, 0);
     } else {
-        services().TipsStop();
+        services_.tips->TipsStop();
     }
 }
 

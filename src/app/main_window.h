@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/call_state.h"
-#include "app/interface_services.h"
 #include "data/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/serial/serial_port.h"
 #include "resources/texts.h"
+#include "tools/services.h"
 
 namespace tv::db {
 class Database;
@@ -41,8 +41,14 @@ public:
         std::function<void()> about;       // modeless
     };
     void setWindowOpeners(WindowOpeners openers) { openers_ = std::move(openers); }
-    // Help, tooltips and window effects; nullptr: the plain set.
-    void setInterfaceServices(InterfaceServices* services) { services_ = services; }
+    // Help, tooltips and window effects, each from its own code; one not
+    // set does nothing.
+    struct InterfaceServices {
+        tools::HelpService* help = nullptr;
+        tools::TipService* tips = nullptr;
+        tools::EffectService* effects = nullptr;
+    };
+    void setInterfaceServices(InterfaceServices services) { services_ = services; }
 
     // ---- start-up and shut-down
     void StartMainWindow();
@@ -231,7 +237,6 @@ private:
     bool callRunning() const;
     void wireEvents();
     void wireCommands();
-    InterfaceServices& services();
     // The open database; a failure when start-up could not open it.
     db::Database& database();
     void openWindow(const std::function<void()>& opener);
@@ -253,7 +258,7 @@ private:
     std::string gstrStoredMessage_;
     std::function<void(int)> setupOpener_;
     WindowOpeners openers_;
-    InterfaceServices* services_ = nullptr;
+    InterfaceServices services_;
     bool settingsAfterCall_ = false;
     // A termination signal is ending the program: no box may wait for OK.
     bool ending_ = false;

@@ -12,12 +12,6 @@
 
 namespace tv::app {
 
-namespace {
-PlainInterfaceServices gPlainServices;
-}
-
-InterfaceServices& MainWindow::services() { return services_ ? *services_ : gPlainServices; }
-
 db::Database& MainWindow::database() { return shared_.database(); }
 
 void MainWindow::EndOnSignal() {
@@ -39,7 +33,7 @@ void MainWindow::EndOnSignal() {
 
 void MainWindow::StartMainWindow() {
     const auto folder = data::programFolder();
-    services().HelpSetup(*this);
+    if (services_.help) services_.help->HelpSetup(*this);
     setCaption("Tessivar");
     call_.gintUserCancel = false;
 
@@ -107,7 +101,7 @@ void MainWindow::StartMainWindow() {
     }
 
     setMousePointer(forms::MousePointer::Default);
-    services().AnimateFormOpen(*this, 500);
+    if (services_.effects) services_.effects->AnimateFormOpen(*this, 500);
 }
 
 void MainWindow::TakeModemConfigIntoUse() {
@@ -123,7 +117,7 @@ void MainWindow::ConfirmQuit(bool& cancel) {
     const forms::Answer answer = runtime().messageBox({tr(res::commands::QuitQuestion), std::string(res::kProductTitleV),
                                                        forms::BoxIcon::Question, forms::BoxButtons::YesNo, 0});
     if (answer == forms::Answer::Yes) {
-        services().AnimateFormClose(*this, 500);
+        if (services_.effects) services_.effects->AnimateFormClose(*this, 500);
         // Every page that went out is in the log before the program ends.
         logPagesBeforeEnd();
         tellLogFailures();
@@ -133,6 +127,8 @@ void MainWindow::ConfirmQuit(bool& cancel) {
     cancel = true;
 }
 
-void MainWindow::FormUnload(bool&) { services().HelpQuit(); }
+void MainWindow::FormUnload(bool&) {
+    if (services_.help) services_.help->HelpQuit();
+}
 
 }  // namespace tv::app

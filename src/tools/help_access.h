@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/interface_services.h"
 #include "data/shared_state.h"
 #include "platform/forms/runtime.h"
 #include "platform/help/help_system.h"
+#include "tools/services.h"
 
 namespace tv::tools {
 
@@ -18,7 +18,7 @@ namespace tv::tools {
 // no second one.
 std::string helpFilePath(const std::string& folder);
 
-class HelpAccess : public app::PlainInterfaceServices {
+class HelpAccess : public HelpService {
 public:
     // The context of the help file's default topic.
     static constexpr std::int32_t kDefaultTopic = 64000;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/interface_services.h"
 #include "platform/forms/form.h"
+#include "tools/services.h"
 
 namespace tv::tools {
 
@@ -25,7 +25,7 @@ public:
 // `company` fill the rows built from the setup window's name boxes.
 std::string tipTextForTag(std::string_view tag, std::string_view name, std::string_view company);
 
-class Tooltips : public app::PlainInterfaceServices {
+class Tooltips : public TipService {
 public:
     static constexpr int kDefaultDelay = 1000;
     static constexpr int kDefaultPoll = 50;

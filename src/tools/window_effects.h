@@ -4,8 +4,8 @@
 // full size or shrinking back, drawn straight over the screen.
 #include <vector>
 
-#include "app/interface_services.h"
 #include "platform/forms/form.h"
+#include "tools/services.h"
 
 namespace tv::tools {
 
@@ -14,7 +14,7 @@ namespace tv::tools {
 // other way. Empty for steps <= 0.
 std::vector<forms::Rect> rectangleSeries(const forms::Rect& window, int steps, bool opening);
 
-class WindowEffects : public app::PlainInterfaceServices {
+class WindowEffects : public EffectService {
 public:
     void AnimateFormOpen(forms::Form& form, int steps) override;
     void AnimateFormClose(forms::Form& form, int steps) override;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/interface_services.h"
 #include "app/main_window.h"
 #include "data/modem_config.h"
 #include "data/program_folder.h"
@@ -28,7 +27,7 @@
 namespace tv::test {
 
 // Notes every call of the interface services, in order.
-class RecordingServices : public app::InterfaceServices {
+class RecordingServices : public tools::HelpService, public tools::TipService, public tools::EffectService {
 public:
     void HelpSetup(forms::Form& owner) override { note("HelpSetup " + owner.name()); }
     void HelpQuit() override { note("HelpQuit"); }
@@ -108,7 +107,7 @@ protected:
     // Builds the main window and shows it, which runs its start-up.
     void start() {
         window = std::make_unique<app::MainWindow>(rt, shared);
-        window->setInterfaceServices(&services);
+        window->setInterfaceServices({&services, &services, &services});
         window->show();
     }
 

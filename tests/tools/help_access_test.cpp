@@ -190,7 +190,7 @@ TEST_F(MainWindowF1, ContextTenOnTheMessageBoxAndItsButtonsContentsElsewhere) {
     tools::HelpAccess access(shared, system);
     // The program's way: start-up runs HelpSetup with the main window.
     window = std::make_unique<app::MainWindow>(rt, shared);
-    window->setInterfaceServices(&access);
+    window->setInterfaceServices({&access, nullptr, nullptr});
     window->show();
     ASSERT_EQ(access.owner(), window.get());
 

@@ -4,7 +4,6 @@
 
 #include "app/startup_fixture.h"
 #include "data/language_file.h"
-#include "tools/tool_services.h"
 #include "tools/tooltips.h"
 #include "tools/window_effects.h"
 
@@ -15,10 +14,8 @@ class MainWindowServices : public StartupFixture {
 protected:
     void startWith(const char* languageWord) {
         data::writeLanguageWord(languageWord, dir.path());
-        toolServices.tips = &tips;
-        toolServices.effects = &effects;
         window = std::make_unique<app::MainWindow>(rt, shared);
-        window->setInterfaceServices(&toolServices);
+        window->setInterfaceServices({nullptr, &tips, &effects});
         window->show();
     }
     bool tipShown() const { return tips.frmTip() != nullptr && tips.frmTip()->isShown(); }
@@ -29,7 +26,6 @@ protected:
 
     tools::Tooltips tips{rt};
     tools::WindowEffects effects;
-    tools::ToolServices toolServices;
 };
 
 TEST_F(MainWindowServices, EnglishStartUpRunsTipsOverTheMainWindowsControlsAndSpanishStopsThem) {
