@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
     // Help, tooltips and window effects, each set by its own code; they
     // outlive the main window, which calls them.
     tv::tools::Tooltips tooltips(runtime);
+    tooltips.setNameBoxes([&runtime] {
+        for (tv::forms::Form* form : runtime.forms())
+            if (auto* setup = dynamic_cast<tv::setup::SetupWindow*>(form))
+                return tv::tools::Tooltips::NameBoxes{&setup->txtName, &setup->txtPaging};
+        return tv::tools::Tooltips::NameBoxes{};
+    });
     tv::tools::WindowEffects effects;
     tv::help::QtHelpSystem helpSystem(runtime);
     tv::tools::HelpAccess helpAccess(shared, helpSystem);

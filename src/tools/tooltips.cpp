@@ -77,13 +77,10 @@ constexpr forms::Rgb kBlack{0, 0, 0};
 constexpr int kWrapNarrow = 1440;  // twips
 constexpr int kWrapWide = 2880;
 
-// The current text of a box of the setup window, "" while it is not loaded.
-std::string setupBoxText(forms::Runtime& runtime, const std::string& box) {
-    for (forms::Form* form : runtime.forms()) {
-        if (form->name() != "frmSetup") continue;
-        if (auto* text = dynamic_cast<forms::TextBox*>(form->find(box))) return text->text();
-    }
-    return {};
+// The current text of a box, "" without one or while its window is not
+// loaded.
+std::string loadedText(const forms::TextBox* box) {
+    return box != nullptr && box->form().isLoaded() ? box->text() : std::string();
 }
 
 int validInterval(int ms, int fallback) { return ms >= 20 && ms <= 5000 ? ms : fallback; }
@@ -255,8 +252,10 @@ std::string Tooltips::TipText(const forms::Control& ctl) const {
     const TipRow* row = findRow(ctl.tag());
     if (row == nullptr) return {};
     // Read at the moment of showing, and only by the rows that need them.
-    const std::string name = row->fill == Fill::Name ? setupBoxText(runtime_, "txtName") : std::string();
-    const std::string company = row->fill == Fill::Company ? setupBoxText(runtime_, "txtPaging") : std::string();
+    if (row->fill == Fill::None || !findNameBoxes_) return rowText(*row, {}, {});
+    const NameBoxes boxes = findNameBoxes_();
+    const std::string name = row->fill == Fill::Name ? loadedText(boxes.person) : std::string();
+    const std::string company = row->fill == Fill::Company ? loadedText(boxes.company) : std::string();
     return rowText(*row, name, company);
 }
 

@@ -3,9 +3,11 @@
 // short text beside the pointer when it rests on a control whose tag has a
 // row in the tooltip table. A timer polls the window under the pointer: at
 // the delay while no tip is shown, at the short poll interval while one is.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/forms/form.h"
 #include "tools/services.h"
@@ -47,6 +49,15 @@ public:
     // The forms layer has no multiple-document frames.
     static bool IsMdiForm(const forms::Form&) { return false; }
 
+    // The setup window's name boxes, whose texts some tips quote: found by
+    // whoever knows that window; a box is read only while its window is
+    // loaded. Without a finder no name is quoted.
+    struct NameBoxes {
+        const forms::TextBox* person = nullptr;   // the persons tab's txtName
+        const forms::TextBox* company = nullptr;  // the companies tab's txtPaging
+    };
+    void setNameBoxes(std::function<NameBoxes()> find) { findNameBoxes_ = std::move(find); }
+
     // nullptr while the tip window is not loaded.
     TipWindow* frmTip() const { return frmTip_.get(); }
     int tipDelay() const { return mintTipDelay_; }
@@ -57,6 +68,7 @@ private:
     TipWindow& window();
 
     forms::Runtime& runtime_;
+    std::function<NameBoxes()> findNameBoxes_;
     std::unique_ptr<TipWindow> frmTip_;
     int mintTipDelay_ = kDefaultDelay;
     int mintTipPoll_ = kDefaultPoll;

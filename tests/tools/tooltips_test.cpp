@@ -284,6 +284,7 @@ TEST_F(TipsTest, NameRowsTakeTheSetupWindowsBoxesAtTheMomentOfShowing) {
     forms::Form setup{rt, "frmSetup"};
     auto& txtName = setup.add<forms::TextBox>("txtName", {0, 0, 2000, 300});
     auto& txtPaging = setup.add<forms::TextBox>("txtPaging", {0, 400, 2000, 300});
+    tips.setNameBoxes([&] { return tools::Tooltips::NameBoxes{&txtName, &txtPaging}; });
     struct Case {
         const char* tag;
         const char* name;
