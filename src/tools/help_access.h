@@ -31,10 +31,13 @@ public:
     void HelpSetup(forms::Form& owner) override;
     void HelpQuit() override;
 
+    // F1 uses these two.
     void HelpContext(std::int32_t context);
+    void HelpContents();
+    // The rest of the help module's requests: kept as the module offers
+    // them, though no window of the program calls them.
     void HelpPopup(std::int32_t context);
     void HelpDefaultTopic();
-    void HelpContents();
     void HelpSearch();
     void HelpKeyword(const std::string& key);
     void HelpMacro(const std::string& macro);

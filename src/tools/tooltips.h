@@ -40,13 +40,16 @@ public:
     void TipsCreateWindow() override;
     void TipsStart(int intDelay, int intPoll) override;
     void TipsStop() override;
+    // Hides the tip and waits the delay again; kept with the tooltips'
+    // operations, though nothing in the program calls it.
     void TipsPause();
     void TipsTick();
     // True when a tip is now shown for `ctl`; the pointer at (lngX, lngY)
     // screen pixels.
     bool TipShow(forms::Control& ctl, int lngX, int lngY);
     std::string TipText(const forms::Control& ctl) const;
-    // The forms layer has no multiple-document frames.
+    // The forms layer has no multiple-document frames; kept with the
+    // tooltips' operations, though nothing calls it.
     static bool IsMdiForm(const forms::Form&) { return false; }
 
     // The setup window's name boxes, whose texts some tips quote: found by
