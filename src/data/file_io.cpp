@@ -68,6 +68,8 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
@@ -183,6 +185,48 @@ FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) 
         prefix.truncated = true;
     }
     return prefix;
+}
+
+FileTail readFileTail(const std::filesystem::path& file, std::size_t limit) {
+    const std::string action = "Cannot read " + file.filename().string();
+    const Descriptor fd(openRegular(file, O_RDONLY, action));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throwIoFailure(action, errno);
+
+    // The bytes the file held when it was opened: lines appended meanwhile
+    // are not taken, and nothing more than the limit is ever in memory.
+    const auto size = static_cast<std::size_t>(st.st_size);
+    FileTail tail;
+    tail.truncated = size > limit;
+    // One byte before the tail as well, to tell whether the tail begins a line.
+    const std::size_t from = tail.truncated ? size - limit - 1 : 0;
+    tail.bytes.resize(size - from);
+    std::size_t got = 0;
+    while (got < tail.bytes.size()) {
+        const ssize_t n = ::pread(fd.get(), tail.bytes.data() + got, tail.bytes.size() - got,
+                                  static_cast<off_t>(from + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throwIoFailure(action, errno);
+        }
+        if (n == 0) break;  // cut short meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    tail.bytes.resize(got);
+    if (!tail.truncated || tail.bytes.empty()) return tail;
+
+    const std::size_t lineEnd = tail.bytes.find('\n');
+    std::size_t start = 0;
+    if (lineEnd != std::string::npos && lineEnd + 1 < tail.bytes.size()) {
+        start = lineEnd + 1;
+    } else {
+        // The last line alone is longer than the limit: its end, from a
+        // whole character.
+        start = 1;
+        while (start < tail.bytes.size() && start < 4 && isUtf8Continuation(tail.bytes[start])) ++start;
+    }
+    tail.bytes.erase(0, start);
+    return tail;
 }
 
 std::filesystem::path linkTarget(const std::filesystem::path& file) {

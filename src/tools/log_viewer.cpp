@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "data/file_io.h"
-#include "data/file_tail.h"
 #include "data/page_log.h"
 #include "data/program_folder.h"
 #include "platform/failure.h"

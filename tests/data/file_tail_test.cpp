@@ -1,7 +1,7 @@
 // The end of a file: whole when it fits, else from the first line that
 // begins within the limit; what is not a regular file is refused without
 // waiting on it.
-#include "data/file_tail.h"
+#include "data/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
