@@ -103,6 +103,7 @@ QApplication& application() {
     static char name[] = "log_viewer_bench";
     static char* argv[] = {name, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static test::OwnRuntimeFolder runtimeFolder;  // Qt's runtime folder, not left behind
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
