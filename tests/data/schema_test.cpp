@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/failures.h"
+#include "support/failure_of.h"
 #include "support/temp_dir.h"
 
 namespace tv::data {
@@ -10,15 +11,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-template <class Fn>
-int failureOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const Failure& f) {
-        return f.number();
-    }
-    return 0;
-}
+using test::failureOf;
 
 class SchemaTest : public ::testing::Test {
 protected:

@@ -10,20 +10,12 @@
 #include "platform/db/database.h"
 #include "platform/db/failures.h"
 #include "platform/db/timing.h"
+#include "support/failure_of.h"
 #include "support/temp_dir.h"
 
 namespace tv::db::test {
 
-// Runs `fn` and returns the failure number it threw, or 0 when it threw none.
-template <class Fn>
-int failureOf(Fn&& fn) {
-    try {
-        fn();
-    } catch (const Failure& f) {
-        return f.number();
-    }
-    return 0;
-}
+using tv::test::failureOf;
 
 // The database service's clock, stepped by the test instead of slept.
 class SteppedDbClock {
