@@ -78,7 +78,7 @@ TEST(InstanceLock, NothingInTheFolderLetsASecondCopyRun) {
 // an ordinary user run.
 TEST(InstanceLock, ALockFileOfAnotherUserDoesNotUnlock) {
     test::TempDir dir;
-    test::openToOtherUser(dir.path());
+    if (!test::openToOtherUser(dir.path())) GTEST_SKIP() << "another user cannot reach the temporary folder";
     ::close(::open((dir / InstanceLock::kFileName).c_str(), O_CREAT | O_WRONLY, 0600));
     const auto status = test::runAsOtherUser([&] {
         auto first = InstanceLock::acquire(dir.path());
@@ -94,6 +94,7 @@ TEST(InstanceLock, ALockFileOfAnotherUserDoesNotUnlock) {
 // had and the copy is refused with a reason that names the file.
 TEST(InstanceLock, WithoutAFolderLockTheFileMustBeOursOrTheCopyIsRefused) {
     test::TempDir dir;
+    if (!test::otherUserCanReach(dir.path())) GTEST_SKIP() << "another user cannot reach the temporary folder";
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
                                     fs::perms::others_write | fs::perms::others_exec);
     const fs::path file = dir / InstanceLock::kFileName;

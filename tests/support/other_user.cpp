@@ -1,8 +1,11 @@
 #include "support/other_user.h"
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <system_error>
 
 namespace tv::test {
 
@@ -26,8 +29,20 @@ std::optional<int> runAsOtherUser(const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
-void openToOtherUser(const std::filesystem::path& folder) {
+bool otherUserCanReach(const std::filesystem::path& folder) {
+    const auto absolute = std::filesystem::absolute(folder);
+    for (auto at = absolute.parent_path(); !at.empty(); at = at.parent_path()) {
+        std::error_code ec;
+        const auto perms = std::filesystem::status(at, ec).permissions();
+        if (ec || (perms & std::filesystem::perms::others_exec) == std::filesystem::perms::none) return false;
+        if (at == at.root_path()) break;
+    }
+    return true;
+}
+
+bool openToOtherUser(const std::filesystem::path& folder) {
     std::filesystem::permissions(folder, std::filesystem::perms::all);
+    return otherUserCanReach(folder);
 }
 
 }  // namespace tv::test

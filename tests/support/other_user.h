@@ -19,7 +19,12 @@ inline constexpr gid_t kOtherGid = 65534;
 // `body` threw. nullopt when this process cannot switch users.
 std::optional<int> runAsOtherUser(const std::function<int()>& body);
 
-// Lets the other user into `folder` (search, read and write).
-void openToOtherUser(const std::filesystem::path& folder);
+// Whether the other user can get to `folder`: every folder above it lets
+// others search it (a private temporary folder does not).
+bool otherUserCanReach(const std::filesystem::path& folder);
+
+// Lets the other user into `folder` (search, read and write); false when the
+// other user cannot get to it anyway (see otherUserCanReach).
+bool openToOtherUser(const std::filesystem::path& folder);
 
 }  // namespace tv::test

@@ -303,7 +303,7 @@ namespace {
 TEST_F(LogViewerTest, ClearLeavesALogTheNextPageCanBeAppendedTo) {
     dir.write("logfile.dat", entry(1, "root's"));
     ::chmod((dir / "logfile.dat").c_str(), 0444);
-    openToOtherUser(dir.path());
+    if (!openToOtherUser(dir.path())) GTEST_SKIP() << "another user cannot reach the temporary folder";
     const auto status = runAsOtherUser([&] {
         tools::LogWindow& w = openLog();
         w.SSCommand2.click();  // Clear
