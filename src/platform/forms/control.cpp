@@ -12,15 +12,11 @@ Runtime& Control::runtime() const { return form_.runtime(); }
 void Control::changed(Property what) { runtime().controlChanged(*this, what); }
 
 void Control::setTag(const std::string& tag) {
-    if (tag_ == tag) return;
-    tag_ = tag;
-    changed(Property::Tag);
+    set(tag_, tag, Property::Tag);
 }
 
 void Control::setPlace(const Rect& place) {
-    if (place_ == place) return;
-    place_ = place;
-    changed(Property::Place);
+    set(place_, place, Property::Place);
 }
 
 void Control::move(int left, int top) { setPlace(Rect{left, top, place_.width, place_.height}); }
@@ -41,30 +37,22 @@ void Control::setContainer(Control* container, int page) {
 }
 
 void Control::setVisible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    changed(Property::Visible);
+    if (!set(visible_, visible, Property::Visible)) return;
     if (!visible_ && form_.activeControl() == this) form_.setActiveControl(nullptr);
 }
 
 void Control::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    changed(Property::Enabled);
+    if (!set(enabled_, enabled, Property::Enabled)) return;
     if (!enabled_ && form_.activeControl() == this) form_.setActiveControl(nullptr);
     if (!enabled_ && form_.mouseCapture() == this) form_.setMouseCapture(nullptr, MouseButton::Left);
 }
 
 void Control::setTabIndex(int index) {
-    if (tabIndex_ == index) return;
-    tabIndex_ = index;
-    changed(Property::TabIndex);
+    set(tabIndex_, index, Property::TabIndex);
 }
 
 void Control::setLook(const Look& look) {
-    if (look_ == look) return;
-    look_ = look;
-    changed(Property::Look);
+    set(look_, look, Property::Look);
 }
 
 void Control::setForeColor(Rgb color) {

@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
+#include "platform/forms/assign.h"
 #include "platform/forms/runtime.h"
 #include "platform/forms/types.h"
 
@@ -105,6 +107,14 @@ public:
 protected:
     void changed(Property what);
     Runtime& runtime() const;
+    // A property's setter: stores the value and tells the runtime, only when
+    // it differs from the one held; true when it did.
+    template <class T>
+    bool set(T& member, const std::type_identity_t<T>& value, Property what) {
+        if (!assignIfChanged(member, value)) return false;
+        changed(what);
+        return true;
+    }
 
 private:
     Form& form_;

@@ -11,15 +11,11 @@ Timer::Timer(Form& form, std::string name, int intervalMs, bool enabled)
 
 void Timer::setInterval(int ms) {
     if (ms < 0) ms = 0;
-    if (interval_ == ms) return;
-    interval_ = ms;
-    form_.runtime().timerChanged(*this);
+    if (assignIfChanged(interval_, ms)) form_.runtime().timerChanged(*this);
 }
 
 void Timer::setEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    form_.runtime().timerChanged(*this);
+    if (assignIfChanged(enabled_, on)) form_.runtime().timerChanged(*this);
 }
 
 bool Timer::isRunning() const { return enabled_ && interval_ > 0 && form_.isLoaded(); }
@@ -30,27 +26,19 @@ MenuItem::MenuItem(Form& form, MenuItem* parent, std::string name, std::string c
     : form_(form), parent_(parent), name_(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)) {}
 
 void MenuItem::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    form_.runtime().menuChanged(form_, *this);
+    if (assignIfChanged(caption_, caption)) form_.runtime().menuChanged(form_, *this);
 }
 
 void MenuItem::setChecked(bool on) {
-    if (checked_ == on) return;
-    checked_ = on;
-    form_.runtime().menuChanged(form_, *this);
+    if (assignIfChanged(checked_, on)) form_.runtime().menuChanged(form_, *this);
 }
 
 void MenuItem::setEnabled(bool on) {
-    if (enabled_ == on) return;
-    enabled_ = on;
-    form_.runtime().menuChanged(form_, *this);
+    if (assignIfChanged(enabled_, on)) form_.runtime().menuChanged(form_, *this);
 }
 
 void MenuItem::setVisible(bool on) {
-    if (visible_ == on) return;
-    visible_ = on;
-    form_.runtime().menuChanged(form_, *this);
+    if (assignIfChanged(visible_, on)) form_.runtime().menuChanged(form_, *this);
 }
 
 MenuItem& MenuItem::add(const std::string& name, const std::string& caption, const std::string& shortcut) {
@@ -89,15 +77,11 @@ Form::~Form() { runtime_.formDestroyed(*this); }
 void Form::runtimeChanged(Property what) { runtime_.formChanged(*this, what); }
 
 void Form::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    runtimeChanged(Property::Caption);
+    set(caption_, caption, Property::Caption);
 }
 
 void Form::setPlace(const Rect& place) {
-    if (place_ == place) return;
-    place_ = place;
-    runtimeChanged(Property::Place);
+    set(place_, place, Property::Place);
 }
 
 void Form::move(int left, int top) { setPlace(Rect{left, top, place_.width, place_.height}); }
@@ -113,51 +97,35 @@ void Form::setClientSize(int width, int height) {
 }
 
 void Form::setBorderStyle(BorderStyle style) {
-    if (borderStyle_ == style) return;
-    borderStyle_ = style;
-    runtimeChanged(Property::Options);
+    set(borderStyle_, style, Property::Options);
 }
 
 void Form::setControlBox(bool on) {
-    if (controlBox_ == on) return;
-    controlBox_ = on;
-    runtimeChanged(Property::Options);
+    set(controlBox_, on, Property::Options);
 }
 
 void Form::setMinButton(bool on) {
-    if (minButton_ == on) return;
-    minButton_ = on;
-    runtimeChanged(Property::Options);
+    set(minButton_, on, Property::Options);
 }
 
 void Form::setMaxButton(bool on) {
-    if (maxButton_ == on) return;
-    maxButton_ = on;
-    runtimeChanged(Property::Options);
+    set(maxButton_, on, Property::Options);
 }
 
 void Form::setShowInTaskbar(bool on) {
-    if (showInTaskbar_ == on) return;
-    showInTaskbar_ = on;
-    runtimeChanged(Property::Options);
+    set(showInTaskbar_, on, Property::Options);
 }
 
 void Form::setBackColor(Rgb color) {
-    if (backColor_ == color) return;
-    backColor_ = color;
-    runtimeChanged(Property::Look);
+    set(backColor_, color, Property::Look);
 }
 
 void Form::setPicture(const std::string& key) {
-    if (picture_ == key) return;
-    picture_ = key;
-    runtimeChanged(Property::Picture);
+    set(picture_, key, Property::Picture);
 }
 
 void Form::setMousePointer(MousePointer pointer) {
-    if (mousePointer_ == pointer) return;
-    mousePointer_ = pointer;
-    runtimeChanged(Property::MousePointer);
+    set(mousePointer_, pointer, Property::MousePointer);
 }
 
 void Form::centre() {
@@ -234,9 +202,7 @@ Control* Form::find(const std::string& name) const {
 }
 
 void Form::setActiveControl(Control* control) {
-    if (activeControl_ == control) return;
-    activeControl_ = control;
-    runtimeChanged(Property::Focus);
+    set(activeControl_, control, Property::Focus);
 }
 
 void Form::mouseDown(MouseButton button, int x, int y) {

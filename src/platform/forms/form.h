@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/forms/assign.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/failures.h"
 #include "platform/forms/runtime.h"
@@ -216,6 +217,14 @@ private:
     friend class Timer;
     friend class MenuItem;
     void runtimeChanged(Property what);
+    // As Control::set: the runtime hears of a window property only when it
+    // changes.
+    template <class T>
+    bool set(T& member, const std::type_identity_t<T>& value, Property what) {
+        if (!assignIfChanged(member, value)) return false;
+        runtimeChanged(what);
+        return true;
+    }
 
     Runtime& runtime_;
     std::string name_;

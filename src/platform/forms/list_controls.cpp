@@ -9,9 +9,7 @@ namespace tv::forms {
 ListControl::ListControl(Form& form, ControlKind kind, std::string name) : Control(form, kind, std::move(name)) {}
 
 void ListControl::setSorted(bool on) {
-    if (sorted_ == on) return;
-    sorted_ = on;
-    changed(Property::Options);
+    set(sorted_, on, Property::Options);
 }
 
 void ListControl::addItem(const std::string& item) {
@@ -61,9 +59,7 @@ void ListControl::choose(int index) {
 ComboBox::ComboBox(Form& form, std::string name) : ListControl(form, ControlKind::ComboBox, std::move(name)) {}
 
 void ComboBox::setStyle(ComboStyle style) {
-    if (style_ == style) return;
-    style_ = style;
-    changed(Property::Options);
+    set(style_, style, Property::Options);
 }
 
 void ComboBox::clear() {
@@ -143,9 +139,7 @@ ListBox::ListBox(Form& form, std::string name) : ListControl(form, ControlKind::
 
 void ListBox::setListIndex(int index) {
     checkListIndex(index);
-    if (listIndex_ == index) return;
-    listIndex_ = index;
-    changed(Property::ListIndex);
+    set(listIndex_, index, Property::ListIndex);
 }
 
 std::string ListBox::text() const { return listIndex_ < 0 ? std::string() : item(listIndex_); }

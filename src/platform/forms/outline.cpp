@@ -19,9 +19,7 @@ void Outline::setPictureType(int index, int type) {
     at(index);
     if (type < ClosedFolder || type > Leaf) throw Failure(kInvalidPropertyValue, "Invalid property value");
     auto& item = items_[static_cast<std::size_t>(index)];
-    if (item.pictureType == type) return;
-    item.pictureType = type;
-    changed(Property::Items);
+    set(item.pictureType, type, Property::Items);
 }
 
 bool Outline::hasSubItems(int index) const {
@@ -89,15 +87,11 @@ void Outline::spliceItems(int first, int count, std::vector<Item> items) {
 
 void Outline::setListIndex(int index) {
     if (index < -1 || index >= itemCount()) badIndex();
-    if (listIndex_ == index) return;
-    listIndex_ = index;
-    changed(Property::ListIndex);
+    set(listIndex_, index, Property::ListIndex);
 }
 
 void Outline::setRedraw(bool on) {
-    if (redraw_ == on) return;
-    redraw_ = on;
-    changed(Property::Redraw);
+    set(redraw_, on, Property::Redraw);
 }
 
 void Outline::expand(int index) {

@@ -10,24 +10,15 @@ namespace tv::forms {
 Label::Label(Form& form, std::string name) : Control(form, ControlKind::Label, std::move(name)) {}
 
 void Label::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    changed(Property::Caption);
-    fitToText();
+    if (set(caption_, caption, Property::Caption)) fitToText();
 }
 
 void Label::setAutoSize(bool on) {
-    if (autoSize_ == on) return;
-    autoSize_ = on;
-    changed(Property::Options);
-    fitToText();
+    if (set(autoSize_, on, Property::Options)) fitToText();
 }
 
 void Label::setWordWrap(bool on) {
-    if (wordWrap_ == on) return;
-    wordWrap_ = on;
-    changed(Property::Options);
-    fitToText();
+    if (set(wordWrap_, on, Property::Options)) fitToText();
 }
 
 void Label::fitToText() {
@@ -49,9 +40,7 @@ void Label::click() {
 Panel3D::Panel3D(Form& form, std::string name) : Control(form, ControlKind::Panel3D, std::move(name)) {}
 
 void Panel3D::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    changed(Property::Caption);
+    set(caption_, caption, Property::Caption);
 }
 
 void Panel3D::click() {
@@ -63,15 +52,11 @@ void Panel3D::click() {
 CommandButton::CommandButton(Form& form, ControlKind kind, std::string name) : Control(form, kind, std::move(name)) {}
 
 void CommandButton::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    changed(Property::Caption);
+    set(caption_, caption, Property::Caption);
 }
 
 void CommandButton::setPicture(const std::string& key) {
-    if (picture_ == key) return;
-    picture_ = key;
-    changed(Property::Picture);
+    set(picture_, key, Property::Picture);
 }
 
 void CommandButton::click() {
@@ -85,16 +70,12 @@ void CommandButton::click() {
 CheckBox::CheckBox(Form& form, std::string name) : Control(form, ControlKind::CheckBox, std::move(name)) {}
 
 void CheckBox::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    changed(Property::Caption);
+    set(caption_, caption, Property::Caption);
 }
 
 void CheckBox::setValue(int value) {
     value = value != 0 ? 1 : 0;
-    if (value_ == value) return;
-    value_ = value;
-    changed(Property::Value);
+    set(value_, value, Property::Value);
 }
 
 void CheckBox::toggle() {
@@ -110,15 +91,11 @@ void CheckBox::toggle() {
 Picture::Picture(Form& form, std::string name) : Control(form, ControlKind::Picture, std::move(name)) {}
 
 void Picture::setPicture(const std::string& key) {
-    if (picture_ == key) return;
-    picture_ = key;
-    changed(Property::Picture);
+    set(picture_, key, Property::Picture);
 }
 
 void Picture::setStretch(bool on) {
-    if (stretch_ == on) return;
-    stretch_ = on;
-    changed(Property::Picture);
+    set(stretch_, on, Property::Picture);
 }
 
 void Picture::mouseDown(MouseButton button, int x, int y) {
@@ -136,9 +113,7 @@ void Picture::click() {
 Frame::Frame(Form& form, std::string name) : Control(form, ControlKind::Frame, std::move(name)) {}
 
 void Frame::setCaption(const std::string& caption) {
-    if (caption_ == caption) return;
-    caption_ = caption;
-    changed(Property::Caption);
+    set(caption_, caption, Property::Caption);
 }
 
 // ---- TabControl ----------------------------------------------------------------
@@ -158,16 +133,12 @@ const std::string& TabControl::tabCaption(int index) const {
 
 void TabControl::setTabCaption(int index, const std::string& caption) {
     if (index < 0 || index >= tabCount()) badIndex();
-    if (captions_[static_cast<std::size_t>(index)] == caption) return;
-    captions_[static_cast<std::size_t>(index)] = caption;
-    changed(Property::Caption);
+    set(captions_[static_cast<std::size_t>(index)], caption, Property::Caption);
 }
 
 void TabControl::setCurrentTab(int index) {
     if (index < 0 || index >= tabCount()) badIndex();
-    if (currentTab_ == index) return;
-    currentTab_ = index;
-    changed(Property::CurrentTab);
+    if (!set(currentTab_, index, Property::CurrentTab)) return;
     // The focus cannot stay on a control of a page now hidden.
     if (Control* focus = form().activeControl(); focus != nullptr && !focus->isShowing()) form().setActiveControl(nullptr);
 }

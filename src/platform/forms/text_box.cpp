@@ -43,39 +43,27 @@ void TextBox::setSelText(const std::string& text) {
 }
 
 void TextBox::setMaxLength(std::size_t length) {
-    if (maxLength_ == length) return;
-    maxLength_ = length;
-    changed(Property::Options);
+    set(maxLength_, length, Property::Options);
 }
 
 void TextBox::setMultiLine(bool on) {
-    if (multiLine_ == on) return;
-    multiLine_ = on;
-    changed(Property::Options);
+    set(multiLine_, on, Property::Options);
 }
 
 void TextBox::setScrollBars(ScrollBars bars) {
-    if (scrollBars_ == bars) return;
-    scrollBars_ = bars;
-    changed(Property::Options);
+    set(scrollBars_, bars, Property::Options);
 }
 
 void TextBox::setPasswordChar(char c) {
-    if (passwordChar_ == c) return;
-    passwordChar_ = c;
-    changed(Property::Options);
+    set(passwordChar_, c, Property::Options);
 }
 
 void TextBox::setLocked(bool on) {
-    if (locked_ == on) return;
-    locked_ = on;
-    changed(Property::Options);
+    set(locked_, on, Property::Options);
 }
 
 void TextBox::setLargeText(bool on) {
-    if (largeText_ == on) return;
-    largeText_ = on;
-    changed(Property::Options);
+    set(largeText_, on, Property::Options);
 }
 
 void TextBox::typeText(const std::string& text) {
