@@ -34,8 +34,9 @@
 #include <optional>
 #include <set>
 
-#include "platform/forms/text.h"
 #include "platform/qt/combo_box.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
 namespace tv::qt {
@@ -79,56 +80,6 @@ struct QtRuntime::View {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
-QColor qc(f::Rgb c) { return QColor(c.red, c.green, c.blue); }
-
-std::optional<f::MouseButton> buttonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return f::MouseButton::Left;
-        case Qt::RightButton: return f::MouseButton::Right;
-        case Qt::MiddleButton: return f::MouseButton::Middle;
-        default: return std::nullopt;
-    }
-}
-
-// Multi-line boxes keep CR LF in the model, as the program writes and reads
-// it; the widgets use LF.
-// One pass over the bytes each way: QString::replace takes far longer on a
-// text of many lines (a whole page log).
-QString toWidget(const std::string& s, bool multiLine) {
-    if (!multiLine || s.find('\r') == std::string::npos) return qs(s);
-    std::string lf;
-    lf.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\r') lf += s[i];
-        else if (i + 1 < s.size() && s[i + 1] == '\n') continue;  // CR LF: the LF follows
-        else lf += '\n';
-    }
-    return qs(lf);
-}
-
-std::string fromWidget(const QString& q, bool multiLine) {
-    std::string lf = ss(q);
-    if (!multiLine || lf.find('\n') == std::string::npos) return lf;
-    std::string crlf;
-    crlf.reserve(lf.size() + lf.size() / 16);
-    for (char c : lf) {
-        if (c == '\n') crlf += '\r';
-        crlf += c;
-    }
-    return crlf;
-}
-
-// Caret positions: model characters <-> widget UTF-16 units.
-int widgetPos(const std::string& text, std::size_t chars, bool multiLine) {
-    return static_cast<int>(toWidget(f::leftChars(text, chars), multiLine).size());
-}
-
-std::size_t modelPos(const QString& text, int pos, bool multiLine) {
-    return f::charCount(fromWidget(text.left(pos), multiLine));
-}
-
 struct Guard {
     int& counter;
     explicit Guard(int& c) : counter(c) { ++counter; }
@@ -141,15 +92,6 @@ struct FromWidget {
     FromWidget(const f::Control*& s, const f::Control* c) : slot(s), saved(s) { slot = c; }
     ~FromWidget() { slot = saved; }
 };
-
-Qt::Alignment alignmentOf(f::Alignment a) {
-    switch (a) {
-        case f::Alignment::Left: return Qt::AlignLeft;
-        case f::Alignment::Right: return Qt::AlignRight;
-        case f::Alignment::Centre: return Qt::AlignHCenter;
-    }
-    return Qt::AlignLeft;
-}
 
 class QtClipboard : public f::Clipboard {
 public:
@@ -291,8 +233,6 @@ const QIcon& QtRuntime::outlineIcon(int pictureType) {
     return *icon;
 }
 
-int QtRuntime::tpp() const { return 15; }
-
 QtRuntime::View* QtRuntime::viewOf(const f::Form& form) const {
     auto it = views_.find(&form);
     return it == views_.end() ? nullptr : it->second.get();
@@ -337,7 +277,7 @@ QtRuntime::View& QtRuntime::build(f::Form& form) {
         if (!*alive || !vp->resizable || !vp->window->isVisible()) return;
         // Only a size the form does not have yet: the window's answer to the
         // form's own size changes nothing. The window stays where it is.
-        const int px = tpp();
+        const int px = kTwipsPerPixel;
         const QSize now = vp->client->size();
         const f::Size had = form.clientSize();
         if (now.width() == had.width / px && now.height() == had.height / px) return;
@@ -349,7 +289,7 @@ QtRuntime::View& QtRuntime::build(f::Form& form) {
         if (!*alive) return;
         if (auto b = buttonOf(e->button())) {
             const QPoint p = e->position().toPoint();
-            form.mouseDown(*b, p.x() * tpp(), p.y() * tpp());
+            form.mouseDown(*b, p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
         }
     };
 
@@ -564,7 +504,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
                 if (!live()) return;
                 if (auto b = buttonOf(e->button())) {
                     const QPoint p = e->position().toPoint();
-                    pic->mouseDown(*b, p.x() * tpp(), p.y() * tpp());
+                    pic->mouseDown(*b, p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
                 }
             };
             pw->onClick = [live, pic] {
@@ -646,7 +586,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
     }
     QWidget* w = it->second;
     Guard guard(v.updating);
-    const int px = tpp();
+    const int px = kTwipsPerPixel;
 
     switch (what) {
         case f::Property::Place: {
@@ -901,7 +841,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
 void QtRuntime::applyForm(View& v, f::Property what) {
     f::Form& form = *v.form;
     FormWindow* w = v.window;
-    const int px = tpp();
+    const int px = kTwipsPerPixel;
     switch (what) {
         case f::Property::Caption:
             w->setWindowTitle(qs(form.caption()));
@@ -1031,7 +971,7 @@ void QtRuntime::popupMenu(f::Form& form, f::MenuItem& menu, int x, int y) {
     std::map<const f::MenuItem*, QAction*> actions;
     for (auto& child : menu.children()) addMenuEntry(&popup, *child, actions, v->alive);
     applyMenuStates(actions);
-    popup.exec(v->client->mapToGlobal(QPoint(x / tpp(), y / tpp())));
+    popup.exec(v->client->mapToGlobal(QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel)));
 }
 
 // ---- timers ----------------------------------------------------------------------
@@ -1383,7 +1323,7 @@ f::ScreenInfo QtRuntime::screen() const {
         info.heightPixels = s->geometry().height();
         info.bitsPerPixel = s->depth();
     }
-    info.twipsPerPixelX = info.twipsPerPixelY = tpp();
+    info.twipsPerPixelX = info.twipsPerPixelY = kTwipsPerPixel;
     info.planes = 1;
     return info;
 }
@@ -1430,7 +1370,7 @@ f::Size QtRuntime::measureText(const std::string& text, const std::string& fontN
                                int wrapWidth) const {
     const QFontMetrics fm(fontFor(qs(fontName), fontSize, bold));
     const QString q = toWidget(text, true);
-    const int px = tpp();
+    const int px = kTwipsPerPixel;
     QRect r = wrapWidth > 0 ? fm.boundingRect(QRect(0, 0, std::max(1, wrapWidth / px), 100000), Qt::TextWordWrap, q)
                             : fm.boundingRect(QRect(0, 0, 100000, 100000), 0, q);
     return f::Size{wrapWidth > 0 ? wrapWidth : r.width() * px, r.height() * px};
@@ -1501,7 +1441,7 @@ bool QtRuntime::eventFilter(QObject* watched, QEvent* event) {
             auto it = view->widgets.find(capture);
             if (it == view->widgets.end()) continue;
             const QPoint p = it->second->mapFromGlobal(e->globalPosition().toPoint());
-            view->form->mouseUp(*button, p.x() * tpp(), p.y() * tpp());
+            view->form->mouseUp(*button, p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
             break;  // one release, one capture; the map may change under us
         }
         return false;

@@ -103,7 +103,6 @@ private:
     void updateCursor();
     // What lies under the screen point `at` (pixels).
     forms::WindowHit windowAt(const QPoint& at) const;
-    int tpp() const;
     // Lets the window effects still drawing come to their end.
     void finishEffects();
     const QIcon& outlineIcon(int pictureType);

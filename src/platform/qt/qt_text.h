@@ -1,0 +1,22 @@
+#pragma once
+// Text between the forms and Qt: the forms hold UTF-8 std::strings, the
+// widgets QStrings. Needs no widget, so any code on Qt may use it.
+#include <QString>
+#include <cstddef>
+#include <string>
+
+namespace tv::qt {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+// Multi-line boxes keep CR LF in the model, as the program writes and reads
+// it; the widgets use LF. A single-line text passes unchanged.
+QString toWidget(const std::string& s, bool multiLine);
+std::string fromWidget(const QString& q, bool multiLine);
+
+// Caret positions: model characters <-> widget UTF-16 units.
+int widgetPos(const std::string& text, std::size_t chars, bool multiLine);
+std::size_t modelPos(const QString& text, int pos, bool multiLine);
+
+}  // namespace tv::qt
