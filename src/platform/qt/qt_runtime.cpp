@@ -215,22 +215,7 @@ int QtRuntime::exec() {
 }
 
 void QtRuntime::setPictureProvider(std::function<QPixmap(const std::string&)> provider) {
-    pictures_ = std::move(provider);
-    for (auto& icon : outlineIcons_) icon.reset();
-}
-
-void QtRuntime::setOutlinePictures(std::string closed, std::string open, std::string leaf) {
-    outlinePictures_[0] = std::move(closed);
-    outlinePictures_[1] = std::move(open);
-    outlinePictures_[2] = std::move(leaf);
-    for (auto& icon : outlineIcons_) icon.reset();
-}
-
-const QIcon& QtRuntime::outlineIcon(int pictureType) {
-    const int type = std::clamp(pictureType, 0, 2);
-    auto& icon = outlineIcons_[type];
-    if (!icon) icon = QIcon(pictures_ ? pictures_(outlinePictures_[type]) : QPixmap());
-    return *icon;
+    pictures_.setProvider(std::move(provider));
 }
 
 QtRuntime::View* QtRuntime::viewOf(const f::Form& form) const {
@@ -533,7 +518,7 @@ void QtRuntime::createWidget(View& v, f::Control& control) {
             tree->setHeaderHidden(true);
             // Thousands of rows of one height: the view need not measure each.
             tree->setUniformRowHeights(true);
-            auto* model = new OutlineModel([this](int type) -> const QIcon& { return outlineIcon(type); }, tree);
+            auto* model = new OutlineModel([this](int type) -> const QIcon& { return pictures_.outlineIcon(type); }, tree);
             tree->setModel(model);
             QObject::connect(tree, &QTreeView::expanded, tree, [live, ol](const QModelIndex& i) {
                 if (live()) ol->expand(OutlineModel::itemOf(i));
@@ -649,7 +634,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             auto* button = static_cast<QPushButton*>(w);
             if (what == f::Property::Caption) button->setText(qs(c.caption()));
             if (what == f::Property::Picture) {
-                const QPixmap pm = pictures_ && !c.picture().empty() ? pictures_(c.picture()) : QPixmap();
+                const QPixmap pm = pictures_.picture(c.picture());
                 static_cast<BevelButton*>(button)->setFace(pm);
             }
             break;
@@ -761,7 +746,7 @@ void QtRuntime::apply(View& v, f::Control& control, f::Property what) {
             auto& c = static_cast<f::Picture&>(control);
             auto* pic = static_cast<PictureWidget*>(w);
             if (what == f::Property::Picture) {
-                pic->pixmap = pictures_ && !c.picture().empty() ? pictures_(c.picture()) : QPixmap();
+                pic->pixmap = pictures_.picture(c.picture());
                 pic->stretch = c.stretch();
                 pic->update();
             }
@@ -914,7 +899,7 @@ void QtRuntime::applyForm(View& v, f::Property what) {
             break;
         }
         case f::Property::Picture:
-            v.client->background = pictures_ && !form.picture().empty() ? pictures_(form.picture()) : QPixmap();
+            v.client->background = pictures_.picture(form.picture());
             v.client->update();
             break;
         case f::Property::MousePointer:

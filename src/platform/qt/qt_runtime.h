@@ -16,6 +16,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
+#include "platform/qt/picture_source.h"
 
 class QWidget;
 class QTimer;
@@ -32,8 +33,6 @@ public:
 
     // Pictures by resource key; a missing picture is an empty QPixmap.
     void setPictureProvider(std::function<QPixmap(const std::string&)> provider);
-    // Resource keys of the outline's closed folder, open folder and leaf.
-    void setOutlinePictures(std::string closed, std::string open, std::string leaf);
 
     // Runs the event loop until quit() or until the last loaded form is
     // unloaded (the program's end); returns at once when quit() came first,
@@ -105,14 +104,10 @@ private:
     forms::WindowHit windowAt(const QPoint& at) const;
     // Lets the window effects still drawing come to their end.
     void finishEffects();
-    const QIcon& outlineIcon(int pictureType);
 
     forms::SystemClock clock_;
     std::unique_ptr<forms::Clipboard> clipboard_;
-    std::function<QPixmap(const std::string&)> pictures_;
-    std::string outlinePictures_[3] = {"outline-closed", "outline-open", "outline-leaf"};
-    // Painted once and shared by every tree item of that kind.
-    std::optional<QIcon> outlineIcons_[3];
+    PictureSource pictures_;
     std::map<const forms::Form*, std::unique_ptr<View>> views_;
     std::map<const forms::Timer*, QTimer*> timers_;
     std::vector<forms::Form*> loaded_;
