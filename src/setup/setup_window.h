@@ -4,18 +4,23 @@
 // opening (openSetup) and destroyed at closing, so each opening starts from
 // the design texts; the load fills every tab.
 //
-// Every control is a public member so each tab's commands (written in their
-// own files) and the tooltips can reach it. The commands are named after the
-// events that run them.
+// Every control is a public member so each tab's commands and the tooltips
+// can reach it. The commands are named after the events that run them. Where
+// they live: the controls and their events in setup_window.cpp, the load in
+// setup_load.cpp, the Spanish texts in setup_spanish.cpp, opening and
+// closing in setup_shell.cpp, then one file a tab (modem_tab, persons_tab,
+// companies_tab, groups_tab, group_view), the two record tabs' shared steps
+// in record_tab.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/shared_state.h"
 #include "platform/db/database.h"
 #include "platform/forms/form.h"
 #include "platform/sound/music_player.h"
-#include "setup/main_window_link.h"
 #include "setup/kept_copies.h"
+#include "setup/main_window_link.h"
 #include "setup/setup_state.h"
 
 namespace tv::setup {
@@ -38,6 +43,8 @@ public:
     // The same, for a command that ends when there is none: the "Error" box
     // says so and the answer is nullptr.
     db::Database* openDatabase();
+    // A failure's own description in a critical "Error" box, normal pointer.
+    void errorBox(const std::string& description);
     // The copies of the file kept while the window is open: every person's
     // name and the group tree (see KeptCopies). allPersonNames gives the
     // names, read afresh when the file may have changed; failure 3049
@@ -186,9 +193,6 @@ public:
 
     // ---- tab 4, "Group View"
     forms::Outline& Outline1;
-
-    // A failure's own description in a critical "Error" box, normal pointer.
-    void errorBox(const std::string& description);
 
 private:
     void wireEvents();
