@@ -34,9 +34,12 @@
 #include <optional>
 #include <set>
 
+#include "platform/qt/boxes.h"
 #include "platform/qt/combo_box.h"
+#include "platform/qt/menus.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/screen.h"
 #include "platform/qt/widgets.h"
 
 namespace tv::qt {
@@ -48,10 +51,9 @@ struct QtRuntime::View {
     FormWindow* window = nullptr;
     QVBoxLayout* layout = nullptr;
     ClientArea* client = nullptr;
-    QMenuBar* menuBar = nullptr;
     std::map<const f::Control*, QWidget*> widgets;
     std::map<const QWidget*, f::Control*> controlOf;
-    std::map<const f::MenuItem*, QAction*> actions;
+    MenuBar menus;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     QEventLoop* modalLoop = nullptr;
     bool noActivate = false;  // shown without taking the focus (the tip window)
@@ -93,65 +95,6 @@ struct FromWidget {
     ~FromWidget() { slot = saved; }
 };
 
-class QtClipboard : public f::Clipboard {
-public:
-    void clear() override { QGuiApplication::clipboard()->clear(); }
-    void setText(const std::string& text) override { QGuiApplication::clipboard()->setText(qs(text)); }
-    std::optional<std::string> text() const override {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        if (data == nullptr || !data->hasText()) return std::nullopt;
-        return ss(data->text());
-    }
-};
-
-QString menuText(const f::MenuItem& item) {
-    QString text = qs(item.caption());
-    if (!item.shortcut().empty() && item.children().empty()) text += QLatin1Char('\t') + qs(item.shortcut());
-    return text;
-}
-
-std::size_t menuCount(const f::MenuItem& item) {
-    std::size_t n = item.children().size();
-    for (auto& c : item.children()) n += menuCount(*c);
-    return n;
-}
-
-// Adds `item` (and what lies under it) to a menu bar or menu.
-void addMenuEntry(QWidget* parent, f::MenuItem& item, std::map<const f::MenuItem*, QAction*>& actions,
-                  const std::shared_ptr<bool>& alive) {
-    QAction* action = nullptr;
-    if (item.isSeparator()) {
-        action = new QAction(parent);
-        action->setSeparator(true);
-    } else if (!item.children().empty()) {
-        auto* menu = new QMenu(parent);
-        for (auto& child : item.children()) addMenuEntry(menu, *child, actions, alive);
-        action = menu->menuAction();
-    } else {
-        action = new QAction(parent);
-        QObject::connect(action, &QAction::triggered, action, [&item, alive] {
-            if (*alive) item.click();
-        });
-    }
-    parent->addAction(action);
-    actions[&item] = action;
-}
-
-void applyMenuStates(const std::map<const f::MenuItem*, QAction*>& actions) {
-    for (auto& [item, action] : actions) {
-        if (item->isSeparator()) {
-            action->setVisible(item->visible());
-            continue;
-        }
-        action->setText(menuText(*item));
-        if (auto* menu = action->menu()) menu->setTitle(qs(item->caption()));
-        action->setCheckable(item->checked());
-        action->setChecked(item->checked());
-        action->setEnabled(item->enabled());
-        action->setVisible(item->visible());
-    }
-}
-
 std::string shortcutOf(const QKeyEvent& e) {
     const int key = e.key();
     std::string name;
@@ -173,7 +116,7 @@ public:
 
 // ---- set-up ------------------------------------------------------------------------
 
-QtRuntime::QtRuntime() : clipboard_(std::make_unique<QtClipboard>()) {
+QtRuntime::QtRuntime() : clipboard_(makeClipboard()), timers_(*this, quitting_) {
     Q_ASSERT(qApp != nullptr);
     // The forms decide when the program ends, not the windows' closing.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -199,18 +142,16 @@ QtRuntime::~QtRuntime() {
         delete view->window;
     }
     views_.clear();
-    for (auto& [timer, q] : timers_) delete q;
-    for (auto& overlay : overlays_) delete overlay.data();
     if (waitCursor_) QApplication::restoreOverrideCursor();
 }
 
 int QtRuntime::exec() {
     if (quitting_) {
-        finishEffects();
+        overlays_.finish();
         return 0;
     }
     const int code = QApplication::exec();
-    finishEffects();
+    overlays_.finish();
     return code;
 }
 
@@ -288,7 +229,7 @@ QtRuntime::View& QtRuntime::build(f::Form& form) {
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(v.widgets[order[i - 1]], v.widgets[order[i]]);
 
-    rebuildMenuBar(v);
+    v.menus.rebuild(form, v.window, v.layout, v.alive);
     for (f::Property p : {f::Property::Options, f::Property::Caption, f::Property::Place, f::Property::Look,
                           f::Property::Picture, f::Property::MousePointer})
         applyForm(v, p);
@@ -879,9 +820,9 @@ void QtRuntime::applyForm(View& v, f::Property what) {
                 v.client->setMinimumSize(1, 1);
                 v.client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
                 int menu = 0;
-                if (v.menuBar != nullptr) {
-                    menu = v.menuBar->heightForWidth(size.width());
-                    if (menu < 0) menu = v.menuBar->sizeHint().height();
+                if (v.menus.bar() != nullptr) {
+                    menu = v.menus.bar()->heightForWidth(size.width());
+                    if (menu < 0) menu = v.menus.bar()->sizeHint().height();
                 }
                 w->resize(size.width(), size.height() + menu);
             } else {
@@ -925,109 +866,30 @@ void QtRuntime::updateCursor() {
 
 // ---- menus -----------------------------------------------------------------------
 
-void QtRuntime::rebuildMenuBar(View& v) {
-    if (v.menuBar != nullptr) {
-        v.layout->setMenuBar(nullptr);
-        v.menuBar->hide();
-        v.menuBar->deleteLater();
-        v.menuBar = nullptr;
-    }
-    v.actions.clear();
-    if (!v.form->hasMenuBar()) return;
-    v.menuBar = new QMenuBar(v.window);
-    for (auto& item : v.form->menuBar().children()) addMenuEntry(v.menuBar, *item, v.actions, v.alive);
-    v.layout->setMenuBar(v.menuBar);
-    updateMenus(v);
-}
-
-void QtRuntime::updateMenus(View& v) { applyMenuStates(v.actions); }
-
 void QtRuntime::menuChanged(f::Form& form, f::MenuItem&) {
     View* v = viewOf(form);
     if (v == nullptr) return;
-    if (menuCount(form.menuBar()) != v->actions.size()) rebuildMenuBar(*v);
-    else updateMenus(*v);
+    v->menus.changed(form, v->window, v->layout, v->alive);
 }
 
 void QtRuntime::popupMenu(f::Form& form, f::MenuItem& menu, int x, int y) {
     View* v = viewOf(form);
     if (v == nullptr || quitting_) return;
-    QMenu popup(v->window);
-    std::map<const f::MenuItem*, QAction*> actions;
-    for (auto& child : menu.children()) addMenuEntry(&popup, *child, actions, v->alive);
-    applyMenuStates(actions);
-    popup.exec(v->client->mapToGlobal(QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel)));
+    qt::popupMenu(v->window, menu, v->alive, v->client->mapToGlobal(QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel)));
 }
 
-// ---- timers ----------------------------------------------------------------------
+// ---- timers and boxes ------------------------------------------------------------
 
-void QtRuntime::timerChanged(f::Timer& timer) {
-    QTimer*& q = timers_[&timer];
-    if (q == nullptr) {
-        q = new QTimer(this);
-        q->setTimerType(Qt::PreciseTimer);
-        f::Timer* t = &timer;
-        connect(q, &QTimer::timeout, this, [this, t] {
-            if (quitting_) return;
-            auto handler = t->onTimer;  // the handler may replace itself
-            if (handler) handler();
-        });
-    }
-    if (timer.isRunning() && !quitting_) q->start(timer.interval());
-    else q->stop();
-}
-
-// ---- boxes -----------------------------------------------------------------------
+void QtRuntime::timerChanged(f::Timer& timer) { timers_.changed(timer); }
 
 f::Answer QtRuntime::messageBox(const f::MessageBoxSpec& request) {
     if (quitting_) return f::defaultAnswer(request);
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (request.icon) {
-        case f::BoxIcon::None: icon = QMessageBox::NoIcon; break;
-        case f::BoxIcon::Critical: icon = QMessageBox::Critical; break;
-        case f::BoxIcon::Question: icon = QMessageBox::Question; break;
-        case f::BoxIcon::Exclamation: icon = QMessageBox::Warning; break;
-        case f::BoxIcon::Information: icon = QMessageBox::Information; break;
-    }
-    std::vector<QMessageBox::StandardButton> order;
-    switch (request.buttons) {
-        case f::BoxButtons::Ok: order = {QMessageBox::Ok}; break;
-        case f::BoxButtons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
-        case f::BoxButtons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
-        case f::BoxButtons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
-        case f::BoxButtons::RetryCancel: order = {QMessageBox::Retry, QMessageBox::Cancel}; break;
-        case f::BoxButtons::AbortRetryIgnore: order = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}; break;
-    }
-    QMessageBox::StandardButtons set;
-    for (auto b : order) set |= b;
-    QWidget* parent = QApplication::activeWindow();
-    QMessageBox box(icon, toWidget(request.title, true), toWidget(request.text, true), set, parent);
-    box.setTextFormat(Qt::PlainText);
-    const int index = request.defaultButton >= 0 && request.defaultButton < static_cast<int>(order.size()) ? request.defaultButton : 0;
-    box.setDefaultButton(order[static_cast<std::size_t>(index)]);
-    box.exec();
-    switch (box.standardButton(box.clickedButton())) {
-        case QMessageBox::Ok: return f::Answer::Ok;
-        case QMessageBox::Cancel: return f::Answer::Cancel;
-        case QMessageBox::Yes: return f::Answer::Yes;
-        case QMessageBox::No: return f::Answer::No;
-        case QMessageBox::Retry: return f::Answer::Retry;
-        case QMessageBox::Abort: return f::Answer::Abort;
-        case QMessageBox::Ignore: return f::Answer::Ignore;
-        default: break;
-    }
-    // Closed without a button (the program is ending): the default.
-    return f::defaultAnswer(request);
+    return showMessageBox(request);
 }
 
 std::optional<std::string> QtRuntime::inputBox(const f::InputBoxSpec& request) {
     if (quitting_) return std::nullopt;
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(qs(request.title));
-    dialog.setLabelText(toWidget(request.prompt, true));
-    dialog.setTextValue(qs(request.defaultText));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return ss(dialog.textValue());
+    return showInputBox(request);
 }
 
 // ---- forms -----------------------------------------------------------------------
@@ -1051,8 +913,7 @@ void QtRuntime::formShown(f::Form& form, bool activate) {
     if (activate) v.window->activateWindow();
     // The window effects stay over the window they open (with no window
     // manager to keep them on top).
-    for (auto& overlay : overlays_)
-        if (!overlay.isNull()) overlay->raise();
+    overlays_.raise();
 }
 
 void QtRuntime::runModal(f::Form& form) {
@@ -1250,14 +1111,7 @@ void QtRuntime::formUnloaded(f::Form& form) {
 void QtRuntime::formDestroyed(f::Form& form) {
     std::erase(loaded_, &form);
     destroyView(form);
-    for (auto& t : form.timers()) {
-        auto it = timers_.find(t.get());
-        if (it == timers_.end()) continue;
-        it->second->stop();
-        it->second->disconnect();
-        it->second->deleteLater();
-        timers_.erase(it);
-    }
+    timers_.forget(form);
     updateCursor();
 }
 
@@ -1301,17 +1155,7 @@ f::Form* QtRuntime::activeForm() const {
 
 f::Clipboard& QtRuntime::clipboard() { return *clipboard_; }
 
-f::ScreenInfo QtRuntime::screen() const {
-    f::ScreenInfo info;
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        info.widthPixels = s->geometry().width();
-        info.heightPixels = s->geometry().height();
-        info.bitsPerPixel = s->depth();
-    }
-    info.twipsPerPixelX = info.twipsPerPixelY = kTwipsPerPixel;
-    info.planes = 1;
-    return info;
-}
+f::ScreenInfo QtRuntime::screen() const { return screenInfo(); }
 
 f::PointerReading QtRuntime::pointer() const {
     const QPoint at = QCursor::pos();
@@ -1353,55 +1197,20 @@ f::WindowHit QtRuntime::windowAt(const QPoint& at) const {
 
 f::Size QtRuntime::measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,
                                int wrapWidth) const {
-    const QFontMetrics fm(fontFor(qs(fontName), fontSize, bold));
-    const QString q = toWidget(text, true);
-    const int px = kTwipsPerPixel;
-    QRect r = wrapWidth > 0 ? fm.boundingRect(QRect(0, 0, std::max(1, wrapWidth / px), 100000), Qt::TextWordWrap, q)
-                            : fm.boundingRect(QRect(0, 0, 100000, 100000), 0, q);
-    return f::Size{wrapWidth > 0 ? wrapWidth : r.width() * px, r.height() * px};
+    return qt::measureText(text, fontName, fontSize, bold, wrapWidth);
 }
 
-f::Rgb QtRuntime::windowBackColor() const {
-    const QColor c = QApplication::palette().color(QPalette::Window);
-    return f::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                  static_cast<std::uint8_t>(c.blue())};
-}
+f::Rgb QtRuntime::windowBackColor() const { return windowColor(); }
 
 void QtRuntime::drawScreenRectangles(const std::vector<f::Rect>& rects, f::Rgb fill) {
-    if (rects.empty() || quitting_) return;
-    std::vector<QRect> qr;
-    qr.reserve(rects.size());
-    QRect all;
-    for (const f::Rect& r : rects) {
-        qr.emplace_back(r.left, r.top, r.width, r.height);
-        all = all.united(qr.back());
-    }
-    if (all.isEmpty()) return;
-    // Drawn over what lies on the screen there now.
-    QPixmap under;
-    if (QScreen* s = QGuiApplication::primaryScreen()) under = s->grabWindow(0, all.x(), all.y(), all.width(), all.height());
-    auto* overlay = new RectOverlay(qr, qc(fill), under);
-    std::erase_if(overlays_, [](const QPointer<RectOverlay>& o) { return o.isNull(); });
-    overlays_.emplace_back(overlay);
-    overlay->start();
-}
-
-void QtRuntime::finishEffects() {
-    // The closing effect plays to its end after the program has ended; a
-    // second is far more than it takes.
-    QElapsedTimer waited;
-    waited.start();
-    auto running = [this] {
-        std::erase_if(overlays_, [](const QPointer<RectOverlay>& o) { return o.isNull(); });
-        return !overlays_.empty();
-    };
-    while (running() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (quitting_) return;
+    overlays_.draw(rects, fill);
 }
 
 void QtRuntime::quit() {
     if (quitting_) return;
     quitting_ = true;
-    for (auto& [timer, q] : timers_) q->stop();
+    timers_.stopAll();
     for (auto& [form, view] : views_) {
         if (view->modalLoop) view->modalLoop->quit();
         view->window->hide();

@@ -17,6 +17,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/picture_source.h"
+#include "platform/qt/screen.h"
+#include "platform/qt/timers.h"
 
 class QWidget;
 class QTimer;
@@ -97,23 +99,19 @@ private:
     void createWidget(View& view, forms::Control& control);
     void apply(View& view, forms::Control& control, forms::Property what);
     void applyForm(View& view, forms::Property what);
-    void rebuildMenuBar(View& view);
-    void updateMenus(View& view);
     void updateCursor();
     // What lies under the screen point `at` (pixels).
     forms::WindowHit windowAt(const QPoint& at) const;
-    // Lets the window effects still drawing come to their end.
-    void finishEffects();
 
     forms::SystemClock clock_;
     std::unique_ptr<forms::Clipboard> clipboard_;
     PictureSource pictures_;
     std::map<const forms::Form*, std::unique_ptr<View>> views_;
-    std::map<const forms::Timer*, QTimer*> timers_;
     std::vector<forms::Form*> loaded_;
-    std::vector<QPointer<RectOverlay>> overlays_;
     bool waitCursor_ = false;
     bool quitting_ = false;
+    Timers timers_;
+    Overlays overlays_;
 };
 
 }  // namespace tv::qt
