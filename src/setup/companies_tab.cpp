@@ -95,7 +95,7 @@ void SetupWindow::EditPagingCompany() {
     record_tab::setEntryState(companiesTab(*this), true);
 }
 
-void SetupWindow::CancelPagingCompanyEdit() { record_tab::cancel(companiesTab(*this), *this); }
+void SetupWindow::CancelPagingCompanyEdit() { record_tab::cancel(*this, companiesTab(*this)); }
 
 void SetupWindow::SavePagingCompany() {
     const auto refuse = [this](forms::TextBox& field, const res::Bilingual& message) {

@@ -137,7 +137,7 @@ void SetupWindow::EditPerson() {
     record_tab::setEntryState(personsTab(*this), true);
 }
 
-void SetupWindow::CancelPersonEdit() { record_tab::cancel(personsTab(*this), *this); }
+void SetupWindow::CancelPersonEdit() { record_tab::cancel(*this, personsTab(*this)); }
 
 void SetupWindow::SavePerson() {
     setMousePointer(forms::MousePointer::Hourglass);

@@ -66,7 +66,7 @@ void browse(SetupWindow& w, db::Recordset* rs, bool forward, void (*show)(SetupW
     }
 }
 
-void cancel(const Tab& tab, SetupWindow& w) {
+void cancel(SetupWindow& w, const Tab& tab) {
     tab.mode = EntryMode::View;
     try {
         if (tab.rows && tab.rows->recordCount() > 0) tab.show(w);

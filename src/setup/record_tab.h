@@ -59,7 +59,7 @@ void browse(SetupWindow& w, db::Recordset* rs, bool forward, void (*show)(SetupW
 
 // Cancel: browsing again, the current row shown again (the boxes keep their
 // text when the set is empty). A failure ends it silently.
-void cancel(const Tab& tab, SetupWindow& w);
+void cancel(SetupWindow& w, const Tab& tab);
 
 // Save, once the tab's own checks have passed: only in the tab's add or edit
 // mode, with its browse set and an open database. `write` stores the entry
