@@ -16,9 +16,6 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
-#include "platform/qt/picture_source.h"
-#include "platform/qt/screen.h"
-#include "platform/qt/timers.h"
 
 class QWidget;
 class QTimer;
@@ -26,7 +23,7 @@ class QEvent;
 
 namespace tv::qt {
 
-class RectOverlay;
+class FormView;
 
 class QtRuntime : public QObject, public forms::Runtime {
 public:
@@ -61,7 +58,7 @@ public:
     void controlChanged(forms::Control& control, forms::Property what) override;
     void menuChanged(forms::Form& form, forms::MenuItem& item) override;
     void popupMenu(forms::Form& form, forms::MenuItem& menu, int x, int y) override;
-    std::vector<forms::Form*> forms() const override { return loaded_; }
+    std::vector<forms::Form*> forms() const override;
     forms::Form* activeForm() const override;
     bool programActive() const override;
     forms::Clipboard& clipboard() override;
@@ -72,46 +69,23 @@ public:
     forms::Rgb windowBackColor() const override;
     void drawScreenRectangles(const std::vector<forms::Rect>& rects, forms::Rgb fill) override;
     void quit() override;
-    bool quitting() const override { return quitting_; }
+    bool quitting() const override;
 
 protected:
     // Keys go to the active form's keyPress (menu shortcuts, F1); a mouse
     // release goes to the picture that took the press.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-public:
-    struct View;  // one loaded form's widgets
-
 private:
-    View* viewOf(const forms::Form& form) const;
-    View& build(forms::Form& form);
+    // The parts it hands the requests to: the forms' views, timers, screen.
+    struct Parts;
+    FormView* viewOf(const forms::Form& form) const;
+    FormView& build(forms::Form& form);
     void destroyView(forms::Form& form);
-    void queueItemsFlush(View& view);
-    void flushItems(View& view);
-    // Fills a box for large texts a slice at a time.
-    void fillInSlices(View& view, forms::Control& control, const QString& text);
-    void queueLargeTextSlice(View& view, forms::Control& control);
-    // A box for large texts: its widget holds edits the model takes when it
-    // is next read (takeEdits).
-    void editsPending(View& view, forms::TextBox& box);
-    void takeEdits(View& view, forms::TextBox& box);
-    QWidget* ensureWidget(View& view, forms::Control& control);
-    void createWidget(View& view, forms::Control& control);
-    void apply(View& view, forms::Control& control, forms::Property what);
-    void applyForm(View& view, forms::Property what);
     void updateCursor();
-    // What lies under the screen point `at` (pixels).
-    forms::WindowHit windowAt(const QPoint& at) const;
 
     forms::SystemClock clock_;
-    std::unique_ptr<forms::Clipboard> clipboard_;
-    PictureSource pictures_;
-    std::map<const forms::Form*, std::unique_ptr<View>> views_;
-    std::vector<forms::Form*> loaded_;
-    bool waitCursor_ = false;
-    bool quitting_ = false;
-    Timers timers_;
-    Overlays overlays_;
+    std::unique_ptr<Parts> d_;
 };
 
 }  // namespace tv::qt

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/qt/form_view.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
@@ -43,6 +44,25 @@ f::ScreenInfo screenInfo() {
     info.twipsPerPixelX = info.twipsPerPixelY = kTwipsPerPixel;
     info.planes = 1;
     return info;
+}
+
+f::WindowHit windowAt(QPoint at, const Views& views) {
+    // A tip lets input through, so the window system looks past it; the tips
+    // still see it where it lies (on top of everything), so that one the
+    // pointer has come onto is taken away rather than left under it.
+    for (const auto& [form, view] : views)
+        if (view->isTipAt(at)) return f::WindowHit{true, &view->form(), nullptr, false};
+    QWidget* w = QApplication::widgetAt(at);
+    if (w == nullptr) return f::WindowHit{};  // another program's window, or none
+    f::WindowHit hit;
+    hit.ownProgram = true;
+    QWidget* top = w->window();
+    for (const auto& [form, view] : views) {
+        if (view->window() != top) continue;
+        view->hit(w, hit);
+        break;
+    }
+    return hit;
 }
 
 f::Size measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold, int wrapWidth) {

@@ -1,8 +1,10 @@
 #pragma once
-// What the forms ask of the screen: its size, text sizes, the window
-// colour, the clipboard, and the window effects drawn over the screen.
-// (What lies under the pointer is the form views' question: form_view.h.)
+// What the forms ask of the screen: its size, what lies under the pointer,
+// text sizes, the window colour, the clipboard, and the window effects drawn
+// over the screen.
+#include <QPoint>
 #include <QPointer>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +13,12 @@
 
 namespace tv::qt {
 
+class FormView;
 class RectOverlay;
 
 forms::ScreenInfo screenInfo();
+// What lies under the screen point `at` (pixels), among the forms' windows.
+forms::WindowHit windowAt(QPoint at, const std::map<const forms::Form*, std::unique_ptr<FormView>>& views);
 forms::Size measureText(const std::string& text, const std::string& fontName, double fontSize, bool bold,
                         int wrapWidth);
 forms::Rgb windowColor();
