@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "platform/qt/bevel.h"
+
 namespace tv::qt {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -163,14 +165,7 @@ void BevelButton::paintEvent(QPaintEvent* event) {
     const QRect r = rect();
     const bool down = isDown() || isChecked();
     g.drawPixmap(r, face_);
-    const QColor light = down ? QColor(64, 64, 64) : QColor(255, 255, 255);
-    const QColor dark = down ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    g.setPen(light);
-    g.drawLine(r.topLeft(), r.topRight());
-    g.drawLine(r.topLeft(), r.bottomLeft());
-    g.setPen(dark);
-    g.drawLine(r.bottomLeft(), r.bottomRight());
-    g.drawLine(r.topRight(), r.bottomRight());
+    drawBevel(g, r, down);
     g.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
     g.setFont(font());
     const int shift = down ? 1 : 0;

@@ -10,6 +10,8 @@
 #include <QRadialGradient>
 #include <map>
 
+#include "platform/qt/bevel.h"
+
 namespace tv::res {
 
 namespace {
@@ -27,17 +29,11 @@ QPixmap blank(int w, int h, QColor fill = Qt::transparent) {
     return p;
 }
 
-// The classic raised (or sunken) bevel of a button face.
+// The classic raised (or sunken) bevel of a button face; raised, a grey
+// shadow lies inside its dark edges.
 void bevel(QPainter& g, QRect r, bool pressed) {
-    const QColor light = pressed ? QColor(64, 64, 64) : Qt::white;
-    const QColor dark = pressed ? Qt::white : QColor(64, 64, 64);
-    g.setPen(light);
-    g.drawLine(r.topLeft(), r.topRight());
-    g.drawLine(r.topLeft(), r.bottomLeft());
-    g.setPen(dark);
-    g.drawLine(r.bottomLeft(), r.bottomRight());
-    g.drawLine(r.topRight(), r.bottomRight());
-    g.setPen(pressed ? QColor(128, 128, 128) : QColor(128, 128, 128));
+    qt::drawBevel(g, r, pressed);
+    g.setPen(QColor(128, 128, 128));
     if (!pressed) {
         g.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         g.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
