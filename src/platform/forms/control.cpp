@@ -11,13 +11,9 @@ Runtime& Control::runtime() const { return form_.runtime(); }
 
 void Control::changed(Property what) { runtime().controlChanged(*this, what); }
 
-void Control::setTag(const std::string& tag) {
-    set(tag_, tag, Property::Tag);
-}
+void Control::setTag(const std::string& tag) { set(tag_, tag, Property::Tag); }
 
-void Control::setPlace(const Rect& place) {
-    set(place_, place, Property::Place);
-}
+void Control::setPlace(const Rect& place) { set(place_, place, Property::Place); }
 
 void Control::move(int left, int top) { setPlace(Rect{left, top, place_.width, place_.height}); }
 
@@ -47,50 +43,26 @@ void Control::setEnabled(bool enabled) {
     if (!enabled_ && form_.mouseCapture() == this) form_.setMouseCapture(nullptr, MouseButton::Left);
 }
 
-void Control::setTabIndex(int index) {
-    set(tabIndex_, index, Property::TabIndex);
-}
+void Control::setTabIndex(int index) { set(tabIndex_, index, Property::TabIndex); }
 
-void Control::setLook(const Look& look) {
-    set(look_, look, Property::Look);
-}
+void Control::setLook(const Look& look) { set(look_, look, Property::Look); }
 
-void Control::setForeColor(Rgb color) {
-    Look l = look_;
-    l.foreColor = color;
-    setLook(l);
-}
+void Control::setForeColor(Rgb color) { changeLook([&](Look& l) { l.foreColor = color; }); }
 
-void Control::setBackColor(Rgb color) {
-    Look l = look_;
-    l.backColor = color;
-    setLook(l);
-}
+void Control::setBackColor(Rgb color) { changeLook([&](Look& l) { l.backColor = color; }); }
 
-void Control::setTransparent(bool transparent) {
-    Look l = look_;
-    l.transparent = transparent;
-    setLook(l);
-}
+void Control::setTransparent(bool transparent) { changeLook([&](Look& l) { l.transparent = transparent; }); }
 
-void Control::setAlignment(Alignment alignment) {
-    Look l = look_;
-    l.alignment = alignment;
-    setLook(l);
-}
+void Control::setAlignment(Alignment alignment) { changeLook([&](Look& l) { l.alignment = alignment; }); }
 
-void Control::setBorder(bool border) {
-    Look l = look_;
-    l.border = border;
-    setLook(l);
-}
+void Control::setBorder(bool border) { changeLook([&](Look& l) { l.border = border; }); }
 
 void Control::setFont(const std::string& name, double size, bool bold) {
-    Look l = look_;
-    l.fontName = name;
-    l.fontSize = size;
-    l.bold = bold;
-    setLook(l);
+    changeLook([&](Look& l) {
+        l.fontName = name;
+        l.fontSize = size;
+        l.bold = bold;
+    });
 }
 
 bool Control::isShowing() const {

@@ -117,6 +117,14 @@ protected:
     }
 
 private:
+    // setLook with the parts `edit` changes.
+    template <class Edit>
+    void changeLook(Edit edit) {
+        Look l = look_;
+        edit(l);
+        setLook(l);
+    }
+
     Form& form_;
     ControlKind kind_;
     std::string name_;

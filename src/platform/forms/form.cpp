@@ -76,13 +76,9 @@ Form::~Form() { runtime_.formDestroyed(*this); }
 
 void Form::runtimeChanged(Property what) { runtime_.formChanged(*this, what); }
 
-void Form::setCaption(const std::string& caption) {
-    set(caption_, caption, Property::Caption);
-}
+void Form::setCaption(const std::string& caption) { set(caption_, caption, Property::Caption); }
 
-void Form::setPlace(const Rect& place) {
-    set(place_, place, Property::Place);
-}
+void Form::setPlace(const Rect& place) { set(place_, place, Property::Place); }
 
 void Form::move(int left, int top) { setPlace(Rect{left, top, place_.width, place_.height}); }
 
@@ -96,37 +92,21 @@ void Form::setClientSize(int width, int height) {
     setPlace(Rect{place_.left, place_.top, width + extra.width, height + extra.height});
 }
 
-void Form::setBorderStyle(BorderStyle style) {
-    set(borderStyle_, style, Property::Options);
-}
+void Form::setBorderStyle(BorderStyle style) { set(borderStyle_, style, Property::Options); }
 
-void Form::setControlBox(bool on) {
-    set(controlBox_, on, Property::Options);
-}
+void Form::setControlBox(bool on) { set(controlBox_, on, Property::Options); }
 
-void Form::setMinButton(bool on) {
-    set(minButton_, on, Property::Options);
-}
+void Form::setMinButton(bool on) { set(minButton_, on, Property::Options); }
 
-void Form::setMaxButton(bool on) {
-    set(maxButton_, on, Property::Options);
-}
+void Form::setMaxButton(bool on) { set(maxButton_, on, Property::Options); }
 
-void Form::setShowInTaskbar(bool on) {
-    set(showInTaskbar_, on, Property::Options);
-}
+void Form::setShowInTaskbar(bool on) { set(showInTaskbar_, on, Property::Options); }
 
-void Form::setBackColor(Rgb color) {
-    set(backColor_, color, Property::Look);
-}
+void Form::setBackColor(Rgb color) { set(backColor_, color, Property::Look); }
 
-void Form::setPicture(const std::string& key) {
-    set(picture_, key, Property::Picture);
-}
+void Form::setPicture(const std::string& key) { set(picture_, key, Property::Picture); }
 
-void Form::setMousePointer(MousePointer pointer) {
-    set(mousePointer_, pointer, Property::MousePointer);
-}
+void Form::setMousePointer(MousePointer pointer) { set(mousePointer_, pointer, Property::MousePointer); }
 
 void Form::centre() {
     const ScreenInfo s = runtime_.screen();
@@ -145,18 +125,15 @@ void Form::load() {
     if (onLoad) onLoad();
 }
 
-void Form::show() {
-    load();
-    if (!loaded_ || runtime_.quitting()) return;
-    shown_ = true;
-    runtime_.formShown(*this, true);
-}
+void Form::show() { showActivating(true); }
 
-void Form::showNoActivate() {
+void Form::showNoActivate() { showActivating(false); }
+
+void Form::showActivating(bool activate) {
     load();
     if (!loaded_ || runtime_.quitting()) return;
     shown_ = true;
-    runtime_.formShown(*this, false);
+    runtime_.formShown(*this, activate);
 }
 
 void Form::showModal() {
@@ -201,9 +178,7 @@ Control* Form::find(const std::string& name) const {
     return nullptr;
 }
 
-void Form::setActiveControl(Control* control) {
-    set(activeControl_, control, Property::Focus);
-}
+void Form::setActiveControl(Control* control) { set(activeControl_, control, Property::Focus); }
 
 void Form::mouseDown(MouseButton button, int x, int y) {
     if (!loaded_) return;

@@ -217,6 +217,8 @@ private:
     friend class Timer;
     friend class MenuItem;
     void runtimeChanged(Property what);
+    // show() and showNoActivate(): loads first.
+    void showActivating(bool activate);
     // As Control::set: the runtime hears of a window property only when it
     // changes.
     template <class T>

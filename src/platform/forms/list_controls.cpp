@@ -8,9 +8,7 @@ namespace tv::forms {
 
 ListControl::ListControl(Form& form, ControlKind kind, std::string name) : Control(form, kind, std::move(name)) {}
 
-void ListControl::setSorted(bool on) {
-    set(sorted_, on, Property::Options);
-}
+void ListControl::setSorted(bool on) { set(sorted_, on, Property::Options); }
 
 void ListControl::addItem(const std::string& item) {
     // With an entry chosen, its index must follow the shift now; otherwise
@@ -58,9 +56,7 @@ void ListControl::choose(int index) {
 
 ComboBox::ComboBox(Form& form, std::string name) : ListControl(form, ControlKind::ComboBox, std::move(name)) {}
 
-void ComboBox::setStyle(ComboStyle style) {
-    set(style_, style, Property::Options);
-}
+void ComboBox::setStyle(ComboStyle style) { set(style_, style, Property::Options); }
 
 void ComboBox::clear() {
     edit_.setText("");

@@ -17,7 +17,7 @@ const Outline::Item& Outline::at(int index) const {
 
 void Outline::setPictureType(int index, int type) {
     at(index);
-    if (type < ClosedFolder || type > Leaf) throw Failure(kInvalidPropertyValue, "Invalid property value");
+    if (type < ClosedFolder || type > Leaf) badValue();
     auto& item = items_[static_cast<std::size_t>(index)];
     set(item.pictureType, type, Property::Items);
 }
@@ -73,10 +73,10 @@ void Outline::spliceItems(int first, int count, std::vector<Item> items) {
     int level = from == 0 ? 0 : items_[from - 1].level;
     for (const Item& item : items) {
         if (item.level < 1 || item.level > level + 1 || item.pictureType < ClosedFolder || item.pictureType > Leaf)
-            throw Failure(kInvalidPropertyValue, "Invalid property value");
+            badValue();
         level = item.level;
     }
-    if (to < items_.size() && items_[to].level > level + 1) throw Failure(kInvalidPropertyValue, "Invalid property value");
+    if (to < items_.size() && items_[to].level > level + 1) badValue();
     const auto at = items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(from),
                                  items_.begin() + static_cast<std::ptrdiff_t>(to));
     items_.insert(at, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
@@ -90,9 +90,7 @@ void Outline::setListIndex(int index) {
     set(listIndex_, index, Property::ListIndex);
 }
 
-void Outline::setRedraw(bool on) {
-    set(redraw_, on, Property::Redraw);
-}
+void Outline::setRedraw(bool on) { set(redraw_, on, Property::Redraw); }
 
 void Outline::expand(int index) {
     if (!acceptsInput() || index < 0 || index >= itemCount()) return;

@@ -39,9 +39,7 @@ void Label::click() {
 
 Panel3D::Panel3D(Form& form, std::string name) : Control(form, ControlKind::Panel3D, std::move(name)) {}
 
-void Panel3D::setCaption(const std::string& caption) {
-    set(caption_, caption, Property::Caption);
-}
+void Panel3D::setCaption(const std::string& caption) { set(caption_, caption, Property::Caption); }
 
 void Panel3D::click() {
     if (acceptsInput() && onClick) onClick();
@@ -51,13 +49,9 @@ void Panel3D::click() {
 
 CommandButton::CommandButton(Form& form, ControlKind kind, std::string name) : Control(form, kind, std::move(name)) {}
 
-void CommandButton::setCaption(const std::string& caption) {
-    set(caption_, caption, Property::Caption);
-}
+void CommandButton::setCaption(const std::string& caption) { set(caption_, caption, Property::Caption); }
 
-void CommandButton::setPicture(const std::string& key) {
-    set(picture_, key, Property::Picture);
-}
+void CommandButton::setPicture(const std::string& key) { set(picture_, key, Property::Picture); }
 
 void CommandButton::click() {
     if (!acceptsInput()) return;
@@ -69,9 +63,7 @@ void CommandButton::click() {
 
 CheckBox::CheckBox(Form& form, std::string name) : Control(form, ControlKind::CheckBox, std::move(name)) {}
 
-void CheckBox::setCaption(const std::string& caption) {
-    set(caption_, caption, Property::Caption);
-}
+void CheckBox::setCaption(const std::string& caption) { set(caption_, caption, Property::Caption); }
 
 void CheckBox::setValue(int value) {
     value = value != 0 ? 1 : 0;
@@ -90,13 +82,9 @@ void CheckBox::toggle() {
 
 Picture::Picture(Form& form, std::string name) : Control(form, ControlKind::Picture, std::move(name)) {}
 
-void Picture::setPicture(const std::string& key) {
-    set(picture_, key, Property::Picture);
-}
+void Picture::setPicture(const std::string& key) { set(picture_, key, Property::Picture); }
 
-void Picture::setStretch(bool on) {
-    set(stretch_, on, Property::Picture);
-}
+void Picture::setStretch(bool on) { set(stretch_, on, Property::Picture); }
 
 void Picture::mouseDown(MouseButton button, int x, int y) {
     if (!acceptsInput()) return;
@@ -112,9 +100,7 @@ void Picture::click() {
 
 Frame::Frame(Form& form, std::string name) : Control(form, ControlKind::Frame, std::move(name)) {}
 
-void Frame::setCaption(const std::string& caption) {
-    set(caption_, caption, Property::Caption);
-}
+void Frame::setCaption(const std::string& caption) { set(caption_, caption, Property::Caption); }
 
 // ---- TabControl ----------------------------------------------------------------
 

@@ -42,29 +42,17 @@ void TextBox::setSelText(const std::string& text) {
     textChanged(edit_.replaceSelection(text, maxLength_));
 }
 
-void TextBox::setMaxLength(std::size_t length) {
-    set(maxLength_, length, Property::Options);
-}
+void TextBox::setMaxLength(std::size_t length) { set(maxLength_, length, Property::Options); }
 
-void TextBox::setMultiLine(bool on) {
-    set(multiLine_, on, Property::Options);
-}
+void TextBox::setMultiLine(bool on) { set(multiLine_, on, Property::Options); }
 
-void TextBox::setScrollBars(ScrollBars bars) {
-    set(scrollBars_, bars, Property::Options);
-}
+void TextBox::setScrollBars(ScrollBars bars) { set(scrollBars_, bars, Property::Options); }
 
-void TextBox::setPasswordChar(char c) {
-    set(passwordChar_, c, Property::Options);
-}
+void TextBox::setPasswordChar(char c) { set(passwordChar_, c, Property::Options); }
 
-void TextBox::setLocked(bool on) {
-    set(locked_, on, Property::Options);
-}
+void TextBox::setLocked(bool on) { set(locked_, on, Property::Options); }
 
-void TextBox::setLargeText(bool on) {
-    set(largeText_, on, Property::Options);
-}
+void TextBox::setLargeText(bool on) { set(largeText_, on, Property::Options); }
 
 void TextBox::typeText(const std::string& text) {
     takePendingEdits();
