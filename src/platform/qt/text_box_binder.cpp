@@ -13,6 +13,18 @@ namespace tv::qt {
 
 namespace f = tv::forms;
 
+namespace {
+
+// The operator's selection in the box's widget (model characters), into the
+// model.
+void takeSelection(FormView& view, f::TextBox& box, std::size_t start, std::size_t end) {
+    FormView::FromWidget fw(view, &box);
+    box.setSelStart(start);
+    box.setSelLength(end - start);
+}
+
+}  // namespace
+
 QWidget* TextBoxBinder::create(f::Control& control) {
     auto& box = static_cast<f::TextBox&>(control);
     return box.multiLine() ? createLines(box) : createLine(box);
@@ -43,11 +55,7 @@ QWidget* TextBoxBinder::createLines(f::TextBox& box) {
         }
         const QTextCursor c = edit->textCursor();
         const QString text = edit->toPlainText();
-        const std::size_t a = modelPos(text, c.selectionStart(), true);
-        const std::size_t b = modelPos(text, c.selectionEnd(), true);
-        FormView::FromWidget fw(*vp, tb);
-        tb->setSelStart(a);
-        tb->setSelLength(b - a);
+        takeSelection(*vp, *tb, modelPos(text, c.selectionStart(), true), modelPos(text, c.selectionEnd(), true));
     };
     QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, caret);
     QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, caret);
@@ -67,16 +75,15 @@ QWidget* TextBoxBinder::createLine(f::TextBox& box) {
     auto selection = [live, vp, tb, edit] {
         if (!live()) return;
         const QString text = edit->text();
-        std::size_t a = 0, b = 0;
         if (edit->hasSelectedText()) {
-            a = modelPos(text, edit->selectionStart(), false);
-            b = modelPos(text, edit->selectionStart() + static_cast<int>(edit->selectedText().size()), false);
+            const std::size_t a = modelPos(text, edit->selectionStart(), false);
+            const std::size_t b =
+                modelPos(text, edit->selectionStart() + static_cast<int>(edit->selectedText().size()), false);
+            takeSelection(*vp, *tb, a, b);
         } else {
-            a = b = modelPos(text, edit->cursorPosition(), false);
+            const std::size_t at = modelPos(text, edit->cursorPosition(), false);
+            takeSelection(*vp, *tb, at, at);
         }
-        FormView::FromWidget fw(*vp, tb);
-        tb->setSelStart(a);
-        tb->setSelLength(b - a);
     };
     QObject::connect(edit, &QLineEdit::selectionChanged, edit, selection);
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, selection);
