@@ -11,7 +11,7 @@
 #include "data/shared_state.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/help/qt_help_system.h"
+#include "platform/help/help_window_loader.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/sound/fluidsynth_player.h"
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         return tv::tools::Tooltips::NameBoxes{};
     });
     tv::tools::WindowEffects effects;
-    tv::help::QtHelpSystem helpSystem(runtime);
+    // The help window, loaded at the first help asked for.
+    tv::help::HelpWindowLoader helpSystem(runtime);
     tv::tools::HelpAccess helpAccess(shared, helpSystem);
     std::unique_ptr<tv::tools::AboutWindow> about;
     tv::app::MainWindow mainWindow(runtime, shared);

@@ -4,10 +4,13 @@
 # About and the credits; without the help file, F1 shows a box that says so
 # and the program goes on. The help engine's folder under the temporary folder
 # comes with the first help shown and goes with the program; one that a killed
-# run left behind goes at the next start.
+# run left behind goes at the next start. Qt Help comes only with the first
+# help asked for, from the help window's library beside the executable;
+# without that library, F1 shows the help box and the program goes on.
 set -euo pipefail
 binary=$1
 helpfile=$2
+library="$(dirname "$binary")/tessivar-help.so"
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work"
 
@@ -24,6 +27,12 @@ help_folders() {
     find "$TMPDIR" -mindepth 1 -maxdepth 1 -name 'Tessivar-*' | wc -l
 }
 
+# Whether the running program has Qt Help mapped, or Qt SQL that comes with
+# it: only help needs them, so they are loaded at the first help asked for.
+qt_help_mapped() {
+    grep -qE 'libQt6(Help|Sql)\.so' "/proc/$app/maps"
+}
+
 # Presses F1 on the message box.
 press_f1() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -34,15 +43,18 @@ press_f1() {
     xdotool key F1
 }
 
-mkdir "$work/with" "$work/without"
+mkdir "$work/with" "$work/without" "$work/nolibrary"
 cp "$binary" "$work/with/tessivar"
+cp "$library" "$work/with/"
 cp "$helpfile" "$work/with/QUENLO.HLP"
 start_program "$work/with"
 [ "$(help_folders)" = 0 ] || { echo "FAIL: the program made a help folder at its start"; exit 1; }
+if qt_help_mapped; then echo "FAIL: the program loaded Qt Help at its start"; exit 1; fi
 press_f1
 find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window"; cat "$work/with/out.log"; exit 1; }
 title=$(xdotool getwindowname "$(find_window '^Tessivar Help - ' 1)")
 echo "F1 opened the help window: $title"
+qt_help_mapped || { echo "FAIL: the help window runs without Qt Help mapped (the check above sees nothing)"; exit 1; }
 [ "$(help_folders)" = 1 ] || { echo "FAIL: $(help_folders) help folders with the help open"; exit 1; }
 
 # The Help menu opens About (modeless) and the credits (modal).
@@ -64,7 +76,7 @@ press_f1
 find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window again"; exit 1; }
 kill -KILL "$app"; wait "$app" 2>/dev/null || true
 [ "$(help_folders)" = 1 ] || { echo "FAIL: $(help_folders) help folders after kill -9"; exit 1; }
-cp "$binary" "$work/without/tessivar"
+cp "$binary" "$library" "$work/without/"
 start_program "$work/without"
 for _ in $(seq 1 50); do [ "$(help_folders)" = 0 ] && break; sleep 0.1; done
 [ "$(help_folders)" = 0 ] || { echo "FAIL: the next start left the dead run's help folder"; exit 1; }
@@ -75,3 +87,14 @@ find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box for the miss
 kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
 [ "$(help_folders)" = 0 ] || { echo "FAIL: a help folder for a missing help file"; exit 1; }
 echo "without the help file, F1 said so in a box"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# The help file, but no help window's library: the same kind of box.
+cp "$binary" "$helpfile" "$work/nolibrary/"
+start_program "$work/nolibrary"
+press_f1
+find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box without the help window's library"; exit 1; }
+kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
+if qt_help_mapped; then echo "FAIL: Qt Help loaded without the help window's library"; exit 1; fi
+[ "$(help_folders)" = 0 ] || { echo "FAIL: a help folder without the help window's library"; exit 1; }
+echo "without the help window's library, F1 said so in a box"

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "data/program_folder.h"
+#include "gui/own_temporary_folder.h"
 #include "platform/help/help_folder.h"
 #include "platform/help/qt_help_system.h"
 #include "platform/qt/qt_runtime.h"
@@ -120,34 +121,6 @@ TEST_F(ToolsQt, CreditsScrollOnTheRealTimerAndAClickRestartsThem) {
 }
 
 namespace fs = std::filesystem;
-
-// A folder of the test's own as the temporary folder (TMPDIR) while the test
-// runs: the help folders made, kept and removed there are the test's alone.
-struct OwnTemporaryFolder {
-    OwnTemporaryFolder() {
-        if (const char* tmp = std::getenv("TMPDIR")) old = tmp;
-        ::setenv("TMPDIR", dir.path().c_str(), 1);
-    }
-    ~OwnTemporaryFolder() {
-        if (old)
-            ::setenv("TMPDIR", old->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
-    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
-
-    // The help folders in it, by name.
-    std::vector<fs::path> helpFolders() const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir.path()))
-            if (entry.path().filename().string().starts_with("Tessivar-")) found.push_back(entry.path());
-        return found;
-    }
-
-    TempDir dir;
-    std::optional<std::string> old;
-};
 
 class HelpWindowQt : public ToolsQt {
 protected:

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -141,6 +142,23 @@ int removeLeftoverHelpFolders(const std::filesystem::path& temp) {
     }
     ::close(parent);
     return removed;
+}
+
+LeftoverSweep::LeftoverSweep(std::filesystem::path temp) {
+    try {
+        thread_ = std::thread([temp = std::move(temp)] {
+            try {
+                removeLeftoverHelpFolders(temp);
+            } catch (const std::exception&) {
+            }
+        });
+    } catch (const std::exception&) {
+        // No thread to be had: nothing is swept this time.
+    }
+}
+
+LeftoverSweep::~LeftoverSweep() {
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace tv::help

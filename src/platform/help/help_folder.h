@@ -7,6 +7,7 @@
 // No Qt here: the start-up sweep must not load the help engine.
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace tv::help {
 
@@ -37,5 +38,19 @@ private:
 // live run holds. Never follows a symbolic link, never touches another
 // user's folder or anything not named as ours. Gives how many it removed.
 int removeLeftoverHelpFolders(const std::filesystem::path& temp);
+
+// The start's sweep: removeLeftoverHelpFolders on a thread of its own, as it
+// reads the disk and the start must not wait for it. What cannot be cleared
+// away now is left for the next start. The destructor waits for the sweep.
+class LeftoverSweep {
+public:
+    explicit LeftoverSweep(std::filesystem::path temp);
+    ~LeftoverSweep();
+    LeftoverSweep(const LeftoverSweep&) = delete;
+    LeftoverSweep& operator=(const LeftoverSweep&) = delete;
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace tv::help

@@ -2,9 +2,8 @@
 // search of the help file, all read through Qt Help.
 #include "platform/help/qt_help_system.h"
 
-#include <exception>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include <QApplication>
 #include <QCursor>
@@ -36,14 +35,14 @@
 #include <QVBoxLayout>
 
 #include "platform/help/help_folder.h"
-#include "platform/qt/qt_runtime.h"
+#include "platform/qt/qt_text.h"
 #include "resources/texts.h"
 
 namespace tv::help {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using qt::qs;
 
 bool english(const std::string& language) { return language == "ENGLISH"; }
 
@@ -98,30 +97,18 @@ struct QtHelpSystem::Impl {
     // Nothing of the help engine is built until help is first shown; the
     // start only clears away what dead runs left, aside, as that reads the
     // disk.
-    explicit Impl(qt::QtRuntime& rt) : runtime(rt), sweep(startSweep()) {}
+    Impl(WindowFinder finder, bool sweepLeftovers) : windowFor(std::move(finder)) {
+        if (sweepLeftovers) sweep.emplace(temporaryFolder());
+    }
     ~Impl() {
         dropWindow();
         engine.reset();
         folder.reset();
-        if (sweep.joinable()) sweep.join();
+        sweep.reset();
     }
 
-    // What cannot be cleared away now is left for the next start.
-    static std::thread startSweep() {
-        try {
-            return std::thread([temp = temporaryFolder()] {
-                try {
-                    removeLeftoverHelpFolders(temp);
-                } catch (const std::exception&) {
-                }
-            });
-        } catch (const std::exception&) {
-            return {};
-        }
-    }
-
-    qt::QtRuntime& runtime;
-    std::thread sweep;
+    WindowFinder windowFor;
+    std::optional<LeftoverSweep> sweep;
     // The collection and word index of the help file, made at the first help
     // shown; one collection at a time.
     std::unique_ptr<HelpFolder> folder;
@@ -307,7 +294,7 @@ struct QtHelpSystem::Impl {
     // every window that is not its own.
     void ensureWindow(const HelpRequest& request) {
         QWidget* modal = QApplication::activeModalWidget();
-        QWidget* owner = request.owner ? runtime.windowFor(*request.owner) : nullptr;
+        QWidget* owner = request.owner && windowFor ? windowFor(*request.owner) : nullptr;
         QWidget* parent = modal ? modal : owner;
         if (!window) build(parent);
         if (window->parentWidget() != parent) {
@@ -477,7 +464,8 @@ struct QtHelpSystem::Impl {
     }
 };
 
-QtHelpSystem::QtHelpSystem(qt::QtRuntime& runtime) : d_(std::make_unique<Impl>(runtime)) {}
+QtHelpSystem::QtHelpSystem(WindowFinder windowFor, bool sweepLeftovers)
+    : d_(std::make_unique<Impl>(std::move(windowFor), sweepLeftovers)) {}
 
 QtHelpSystem::~QtHelpSystem() = default;
 

@@ -9,21 +9,32 @@
 // help: the engine works in a folder of its own under the temporary folder,
 // made then and removed at the end (and, after a run that died, at the next
 // start).
+//
+// The program does not link this: it loads it from the help window's library
+// at the first help asked for (help_window_loader.h). So nothing here may
+// call into the program: the windows of the program's forms are found through
+// the function it is given.
+#include <functional>
 #include <memory>
 
 #include "platform/help/help_system.h"
+#include "platform/qt/qt_runtime.h"
 
 class QWidget;
-
-namespace tv::qt {
-class QtRuntime;
-}
 
 namespace tv::help {
 
 class QtHelpSystem : public HelpSystem {
 public:
-    explicit QtHelpSystem(qt::QtRuntime& runtime);
+    // The window that shows a form: the help window's owner.
+    using WindowFinder = std::function<QWidget*(const forms::Form&)>;
+
+    // `sweepLeftovers`: this start also clears away the help folders that
+    // dead runs left (help_folder.h).
+    QtHelpSystem(WindowFinder windowFor, bool sweepLeftovers);
+    // On the runtime's windows, as one start of the program.
+    explicit QtHelpSystem(qt::QtRuntime& runtime)
+        : QtHelpSystem([&runtime](const forms::Form& form) { return runtime.windowFor(form); }, true) {}
     ~QtHelpSystem() override;
 
     HelpResult request(const HelpRequest& request) override;
