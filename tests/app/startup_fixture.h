@@ -111,6 +111,15 @@ protected:
         window->show();
     }
 
+    // The operator sends "Hello" to the first person listed; the clock then
+    // runs two seconds.
+    void sendHelloToTheFirstPerson() {
+        window->cboPersons.choose(0);
+        window->txtMessage.setText("Hello");
+        window->SendPage();
+        rt.advance(2000);
+    }
+
     std::vector<std::string> personItems() const {
         std::vector<std::string> out;
         for (int i = 0; i < window->cboPersons.itemCount(); ++i) out.push_back(window->cboPersons.item(i));

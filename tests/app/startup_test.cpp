@@ -221,10 +221,7 @@ TEST_F(StartupFixture, SendWithoutADialCommandDialsNothing) {
         start();
         pty->readFor(300ms);  // whatever start-up sent
         rt.clearRecords();
-        window->cboPersons.choose(0);
-        window->txtMessage.setText("Hello");
-        window->SendPage();
-        rt.advance(2000);
+        sendHelloToTheFirstPerson();
         ASSERT_EQ(rt.boxes().size(), 1u);
         EXPECT_EQ(rt.boxes()[0].request.text, c.box.en);
         EXPECT_EQ(rt.boxes()[0].request.title, "Error");
@@ -442,10 +439,7 @@ TEST_F(StartupFixture, SettingsLongerThanAModemTakesAreNamedWithTheirLimit) {
     EXPECT_EQ(pty->readFor(300ms), "");
 
     rt.clearRecords();
-    window->cboPersons.choose(0);
-    window->txtMessage.setText("Hello");
-    window->SendPage();
-    rt.advance(2000);
+    sendHelloToTheFirstPerson();
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.text,
               "The dial prefix is 70000 characters long, and a modem takes at most 226. Shorten it on the Modem tab "

@@ -20,19 +20,12 @@
 #include "support/setup_link.h"
 #include "support/qt_app.h"
 #include "support/qt_program_folder.h"
+#include "support/records.h"
 
 namespace tv::test {
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-void addRow(db::Database& database, const std::string& table,
-            const std::vector<std::pair<std::string, std::string>>& fields) {
-    auto rs = database.openRecordset(table, db::Type::Dynaset);
-    rs->addNew();
-    for (const auto& [name, value] : fields) rs->setField(name, value);
-    rs->update();
-}
 
 class SetupWindowQt : public ::testing::TestWithParam<int>, public QtProgramFolder {
 protected:
