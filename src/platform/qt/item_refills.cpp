@@ -16,7 +16,7 @@ bool ListBinder::writesNow(f::Control& control, f::Property what) {
 bool ItemRefills::writesNow(ListBinder& binder, f::Control& control, f::Property what) {
     if (flushing_) return true;
     if (what == f::Property::Items) {
-        dirty_.emplace(&control, &binder);
+        dirty_.try_emplace(&control, &binder);  // no node made while it waits already
         queue();
         return false;
     }
