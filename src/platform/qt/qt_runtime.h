@@ -3,6 +3,9 @@
 // forwards the operator's actions to them as the same user actions the tests
 // use (click, typeText/userEdit, choose, mouseDown/mouseUp, keyPress ...);
 // every behaviour lives in the forms. A QApplication must exist first.
+// It hands each request to the part that does it: a view for each loaded
+// form (form_view.h) with a binder for each kind of control (binder.h),
+// menus, boxes, timers, and the screen (screen.h).
 #include <QObject>
 #include <QIcon>
 #include <QPixmap>
