@@ -1,6 +1,8 @@
 #pragma once
 // Text between the forms and Qt: the forms hold UTF-8 std::strings, the
-// widgets QStrings. Needs no widget, so any code on Qt may use it.
+// widgets QStrings. qs and ss are inline and need no library but Qt Core, so
+// code on Qt that does not link this backend (the help window's library)
+// uses them too; the other conversions are the backend's (qt_text.cpp).
 #include <QString>
 #include <cstddef>
 #include <string>
