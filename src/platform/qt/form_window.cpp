@@ -224,7 +224,7 @@ void FormView::applyForm(f::Property what) {
             break;
         }
         case f::Property::Picture:
-            client_->background = backend_.pictures.picture(form.picture());
+            client_->background = backend_.pictures.later(form.picture());
             client_->update();
             break;
         case f::Property::MousePointer:

@@ -72,7 +72,7 @@ void ButtonBinder::apply(f::Control& control, QWidget* widget, f::Property what)
     auto& c = static_cast<f::CommandButton&>(control);
     auto* button = static_cast<BevelButton*>(widget);
     if (what == f::Property::Caption) button->setText(qs(c.caption()));
-    if (what == f::Property::Picture) button->setFace(view_.backend().pictures.picture(c.picture()));
+    if (what == f::Property::Picture) button->setFace(view_.backend().pictures.later(c.picture()));
 }
 
 // ---- check boxes --------------------------------------------------------------------
@@ -119,7 +119,7 @@ void PictureBinder::apply(f::Control& control, QWidget* widget, f::Property what
     auto& c = static_cast<f::Picture&>(control);
     auto* pic = static_cast<PictureWidget*>(widget);
     if (what == f::Property::Picture) {
-        pic->pixmap = view_.backend().pictures.picture(c.picture());
+        pic->picture = view_.backend().pictures.later(c.picture());
         pic->stretch = c.stretch();
         pic->update();
     }

@@ -27,9 +27,10 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
-    if (background.isNull()) return;
+    const QPixmap& picture = background.pixmap();
+    if (picture.isNull()) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, background);
+    p.drawPixmap(0, 0, picture);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
@@ -52,7 +53,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!pixmap.isNull()) {
+    if (const QPixmap& pixmap = picture.pixmap(); !pixmap.isNull()) {
         if (stretch) p.drawPixmap(rect(), pixmap);
         else p.drawPixmap(0, 0, pixmap);
     }
@@ -157,14 +158,15 @@ void RectOverlay::paintEvent(QPaintEvent* event) {
 }
 
 void BevelButton::paintEvent(QPaintEvent* event) {
-    if (face_.isNull()) {
+    const QPixmap& face = face_.pixmap();
+    if (face.isNull()) {
         QPushButton::paintEvent(event);
         return;
     }
     QPainter g(this);
     const QRect r = rect();
     const bool down = isDown() || isChecked();
-    g.drawPixmap(r, face_);
+    g.drawPixmap(r, face);
     drawBevel(g, r, down);
     g.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
     g.setFont(font());

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/forms/controls.h"
+#include "platform/qt/picture_source.h"
 
 class QTabBar;
 class QMouseEvent;
@@ -38,7 +39,7 @@ protected:
 // and its new size when the window was resized.
 class ClientArea : public QWidget {
 public:
-    QPixmap background;
+    LazyPicture background;  // painted when first drawn
     std::function<void(QMouseEvent*)> onPress;
     std::function<void()> onResize;
 
@@ -59,9 +60,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A picture box: its picture is painted when the box is first drawn, so a
+// hidden one costs nothing until it is shown.
 class PictureWidget : public QWidget {
 public:
-    QPixmap pixmap;
+    LazyPicture picture;
     bool stretch = false;
     bool border = false;
     std::function<void(QMouseEvent*)> onPress;
@@ -96,8 +99,8 @@ private:
 class BevelButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
-    void setFace(const QPixmap& face) {
-        face_ = face;
+    void setFace(LazyPicture face) {
+        face_ = std::move(face);
         update();
     }
 
@@ -105,7 +108,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap face_;
+    LazyPicture face_;  // painted when first drawn
 };
 
 // The entries of a list or combo box as the views read them: texts are made

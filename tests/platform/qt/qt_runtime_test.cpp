@@ -17,8 +17,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
+#include <QImage>
+#include <QPixmap>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "platform/forms/form.h"
 #include "platform/qt/qt_runtime.h"
@@ -445,6 +448,70 @@ TEST_F(QtRuntimeTest, APicturesReleaseOffThePictureStillReachesItAndKeysRunMenuS
     form.findMenu("mnuEdit")->setEnabled(false);
     QApplication::sendEvent(edit, &ctrlZ);
     EXPECT_EQ(cleaned, 1) << "not while the Edit menu is disabled";
+}
+
+// 36 by 20 pixels (the size of the test's pictures), a pattern of the key's own.
+QPixmap patternFor(const std::string& key) {
+    QImage image(36, 20, QImage::Format_RGB32);
+    const int seed = static_cast<int>(std::hash<std::string>{}(key) % 200);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(seed + x, 3 * y, (x * y + seed) % 256));
+    return QPixmap::fromImage(image);
+}
+
+QImage rgb32(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A picture is painted when its widget is first drawn, not when the form is
+// loaded: a hidden one waits until it is shown. Widgets showing the same key
+// share one painting while any of them holds it, and each shows exactly what
+// the provider painted.
+TEST_F(QtRuntimeTest, PicturesArePaintedWhenFirstDrawnOnceForAllTheirWidgets) {
+    std::map<std::string, int> painted;
+    rt.setPictureProvider([&](const std::string& key) {
+        ++painted[key];
+        return patternFor(key);
+    });
+    Form form(rt, "frmQuenlo");
+    form.setClientSize(4500, 3000);
+    form.setPicture("background");
+    auto& up = form.add<Picture>("Image4", Rect{150, 150, 540, 300});
+    auto& again = form.add<Picture>("Image6", Rect{900, 150, 540, 300});
+    auto& hidden = form.add<Picture>("Image11", Rect{150, 600, 540, 300});
+    auto& face1 = form.add<Command3D>("SSCommand3", Rect{150, 1200, 1500, 375});
+    auto& face2 = form.add<Command3D>("SSCommand7", Rect{1800, 1200, 1500, 375});
+    up.setPicture("send_en_up");
+    again.setPicture("send_en_up");
+    hidden.setPicture("send_es_up");
+    hidden.setVisible(false);
+    face1.setPicture("button");
+    face2.setPicture("button");
+
+    form.load();
+    EXPECT_TRUE(painted.empty()) << "nothing painted while the window is built";
+    form.show();
+    QWidget* window = rt.windowFor(form);
+    ASSERT_NE(window, nullptr);
+    window->grab();  // the window drawn, as on the screen
+    EXPECT_EQ(painted, (std::map<std::string, int>{{"background", 1}, {"button", 1}, {"send_en_up", 1}}));
+    EXPECT_EQ(rgb32(rt.widgetFor(up)->grab()), rgb32(patternFor("send_en_up")));
+    EXPECT_EQ(rgb32(rt.widgetFor(again)->grab()), rgb32(patternFor("send_en_up")));
+    // The client's bare corner, left of the first picture, is the background's.
+    QWidget* client = window->findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(rgb32(client->grab(QRect(0, 0, 10, 10))), rgb32(patternFor("background")).copy(0, 0, 10, 10));
+
+    hidden.setVisible(true);
+    EXPECT_EQ(rgb32(rt.widgetFor(hidden)->grab()), rgb32(patternFor("send_es_up")));
+    window->grab();
+    EXPECT_EQ(painted, (std::map<std::string, int>{
+                           {"background", 1}, {"button", 1}, {"send_en_up", 1}, {"send_es_up", 1}}));
+
+    // Once no window holds it, a picture is painted anew for the next.
+    form.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.show();
+    rt.windowFor(form)->grab();
+    EXPECT_EQ(painted["send_en_up"], 2);
 }
 
 }  // namespace
