@@ -8,9 +8,13 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <vector>
 
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/widgets.h"
@@ -142,6 +146,61 @@ TEST_F(TooltipsQt, TheClosingEffectPlaysToItsEndAfterTheProgramHasEnded) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(overlay.isNull());
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<qt::RectOverlay*>(w), nullptr);
+}
+
+// What the effect puts on the screen is its copy of the screen with the
+// rectangles drawn so far over it, each colour as the screen holds it: the
+// same as the copy and the rectangles drawn in 32-bit colour and then put on
+// the screen, on a 16-bit screen as on a 32-bit one.
+TEST_F(TooltipsQt, TheEffectShowsItsCopyOfTheScreenUnderTheRectanglesDrawnSoFar) {
+    const forms::Rect place{300, 200, 80, 60};
+    // The first frame draws two of them: one of three quarters the size, then
+    // one of half, so the copy shows round both outlines.
+    std::vector<QRect> rects;
+    for (const forms::Rect& r : tools::rectangleSeries(place, 40, true)) rects.emplace_back(r.left, r.top, r.width, r.height);
+    std::swap(rects[0], rects[29]);
+    std::swap(rects[1], rects[19]);
+    const QColor fill(200, 123, 77);  // not one a 16-bit screen holds exactly
+    for (const QImage::Format format : {QImage::Format_RGB16, QImage::Format_RGB32}) {
+        SCOPED_TRACE(format);
+        QImage screen(place.width, place.height, format);
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) screen.setPixelColor(x, y, QColor((7 * x + y) % 256, 11 * y % 256, x * y % 256));
+        const QPixmap copy = QPixmap::fromImage(screen, Qt::NoFormatConversion);
+
+        QPointer<qt::RectOverlay> overlay = new qt::RectOverlay(rects, fill, copy);
+        overlay->start();
+        const std::size_t drawn = overlay->drawn();
+        ASSERT_EQ(drawn, 2u);
+        QImage shown(screen.size(), format);
+        overlay->render(&shown);
+
+        QImage canvas(screen.size(), QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        {
+            QPainter p(&canvas);
+            p.drawPixmap(0, 0, copy);
+            for (std::size_t i = 0; i < drawn; ++i) {
+                const QRect r = rects[i].translated(-place.left, -place.top);
+                p.fillRect(r, Qt::black);
+                p.fillRect(r.adjusted(1, 1, -1, -1), fill);
+            }
+        }
+        QImage expected(screen.size(), format);
+        {
+            QPainter p(&expected);
+            p.drawImage(0, 0, canvas);
+        }
+        EXPECT_EQ(shown, expected);
+        // The copy round the rectangles, their fill inside.
+        EXPECT_EQ(shown.pixel(0, 0), screen.pixel(0, 0));
+        QImage filled(1, 1, format);
+        filled.fill(fill);
+        EXPECT_EQ(shown.pixel(place.width / 2, place.height / 2), filled.pixel(0, 0));
+        overlay->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(overlay.isNull());
+    }
 }
 
 }  // namespace

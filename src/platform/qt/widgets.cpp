@@ -114,11 +114,21 @@ RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill, const QPi
     for (const QRect& r : rects) all = all.united(r);
     setGeometry(all);
     for (const QRect& r : rects) rects_.push_back(r.translated(-all.topLeft()));
-    canvas_ = QImage(all.size(), QImage::Format_RGB32);
-    canvas_.fill(Qt::black);
-    if (!under.isNull()) {
-        QPainter p(&canvas_);
-        p.drawPixmap(0, 0, under);
+    // A copy of the screen that covers the place is drawn on as it is: in
+    // the screen's own pixel format it reaches the screen unchanged, and
+    // converting it (which Qt spreads over a pool of threads for an image
+    // this size) is the slow part of the set-up.
+    const QImage copy = under.toImage();
+    const bool screenFormat = copy.format() == QImage::Format_RGB32 || copy.format() == QImage::Format_RGB16;
+    if (screenFormat && copy.size() == all.size() && copy.devicePixelRatio() == 1.0) {
+        canvas_ = copy;
+    } else {
+        canvas_ = QImage(all.size(), QImage::Format_RGB32);
+        canvas_.fill(Qt::black);
+        if (!under.isNull()) {
+            QPainter p(&canvas_);
+            p.drawPixmap(0, 0, under);
+        }
     }
     frames_->setInterval(kFrameMs);
     QObject::connect(frames_, &QTimer::timeout, this, [this] { drawNext(); });
