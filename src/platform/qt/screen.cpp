@@ -96,7 +96,7 @@ void Overlays::draw(const std::vector<f::Rect>& rects, f::Rgb fill) {
     if (all.isEmpty()) return;
     QPixmap under;
     if (QScreen* s = QGuiApplication::primaryScreen()) under = s->grabWindow(0, all.x(), all.y(), all.width(), all.height());
-    auto* overlay = new RectOverlay(qr, qc(fill), under);
+    auto* overlay = new RectOverlay(qr, qc(fill), std::move(under));
     std::erase_if(overlays_, [](const QPointer<RectOverlay>& o) { return o.isNull(); });
     overlays_.emplace_back(overlay);
     overlay->start();

@@ -102,7 +102,7 @@ void TabHost::paintEvent(QPaintEvent*) {
     p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
-RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill, const QPixmap& under)
+RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill, QPixmap under)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
       fill_(fill),
@@ -118,10 +118,12 @@ RectOverlay::RectOverlay(const std::vector<QRect>& rects, QColor fill, const QPi
     // the screen's own pixel format it reaches the screen unchanged, and
     // converting it (which Qt spreads over a pool of threads for an image
     // this size) is the slow part of the set-up.
-    const QImage copy = under.toImage();
+    QImage copy = under.toImage();
     const bool screenFormat = copy.format() == QImage::Format_RGB32 || copy.format() == QImage::Format_RGB16;
     if (screenFormat && copy.size() == all.size() && copy.devicePixelRatio() == 1.0) {
-        canvas_ = copy;
+        // The canvas alone then holds the copy's pixels: drawing on it copies none.
+        under = QPixmap();
+        canvas_ = std::move(copy);
     } else {
         canvas_ = QImage(all.size(), QImage::Format_RGB32);
         canvas_.fill(Qt::black);

@@ -174,7 +174,7 @@ public:
 
     // `rects` in screen pixels, each outlined in black and filled; `under`:
     // the screen beneath their union (may be null).
-    RectOverlay(const std::vector<QRect>& rects, QColor fill, const QPixmap& under);
+    RectOverlay(const std::vector<QRect>& rects, QColor fill, QPixmap under);
     // Shows the overlay and starts drawing.
     void start();
     // The part of the series drawn so far.
