@@ -11,6 +11,11 @@
 # from the X server's map event by bench/startup_clock, and resident memory a
 # second later. Prints the medians of both, their ratio, and the median of the
 # pairs' ratios. Both come from the benchmarks' build (TESSIVAR_BENCHMARKS).
+# The program's first window titled "Tessivar" to map is the opening effect's
+# overlay, drawn over the screen before the main window shows (the effect's
+# 500 steps then run, and the main window maps after them): that is when the
+# operator first sees the program, and it is what this times against the bare
+# window's one map.
 #
 # Usage: scripts/measure-startup.sh [binary] [idle seconds] [pairs]
 # The bare window and the clock are looked for in the bench folder of the
