@@ -12,12 +12,12 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/failure.h"
+#include "platform/forms/text.h"
 
 namespace tv::app {
 
 namespace txt = res::call;
 using data::trimBlanks;
-
 
 bool MainWindow::callRunning() const { return tmrBefore.enabled() || Timer2.enabled(); }
 
@@ -102,10 +102,10 @@ void MainWindow::SendPage() {
             lblTerminal.setCaption(tr(txt::Dialing) + trimBlanks(lblCompanyName.caption()));
 
         const std::string dial = shared_.gstrDialCommand + shared_.gstrDialPrefix() + lblModemNumber.caption();
-        if (data::lineLength(dial) > data::kCommandLineLimit)
+        if (const std::size_t length = forms::charCount(dial); length > data::kCommandLineLimit)
             throw Failure(serial::kOutputBufferFull,
                           res::fill(tr(res::modem_limits::DialLineTooLong),
-                                    {std::to_string(data::lineLength(dial)), std::to_string(data::kCommandLineLimit)}));
+                                    {std::to_string(length), std::to_string(data::kCommandLineLimit)}));
         MSComm1.output(dial + "\r");
         call_.pendingAfterWrite = MSComm1.pendingOutput();
 
@@ -200,7 +200,7 @@ void MainWindow::InitializeModem() {
         }
         // A modem.cfg written by hand may hold more than the Modem tab lets
         // by: said as it is, not as a port that is not there.
-        const std::size_t length = data::lineLength(shared_.gstrInitString);
+        const std::size_t length = forms::charCount(shared_.gstrInitString);
         if (length > data::kInitStringLimit) {
             setMousePointer(forms::MousePointer::Default);
             errorBox(res::fill(tr(res::modem_limits::InitStringTooLong),
@@ -284,7 +284,7 @@ bool MainWindow::dialSettingsUsable() {
         return false;
     }
     // A modem.cfg written by hand may hold more than the Modem tab lets by.
-    const std::size_t prefix = data::lineLength(shared_.gstrDialPrefix());
+    const std::size_t prefix = forms::charCount(shared_.gstrDialPrefix());
     if (prefix > data::kDialPrefixLimit) {
         errorBox(res::fill(tr(res::modem_limits::DialPrefixTooLong),
                            {std::to_string(prefix), std::to_string(data::kDialPrefixLimit)}));

@@ -111,11 +111,4 @@ void writeModemConfig(const ModemConfig& config, const std::filesystem::path& fo
     replaceFileAtomically(target, modemConfigLine(config));
 }
 
-std::size_t lineLength(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace tv::data

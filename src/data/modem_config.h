@@ -76,10 +76,6 @@ inline constexpr std::size_t kModemNumberLimit = 25;
 inline constexpr std::size_t kInitStringLimit = kCommandLineLimit;
 inline constexpr std::size_t kDialPrefixLimit = kCommandLineLimit - 4 - kModemNumberLimit;
 
-// Characters of a text as the line carries them: one per character, however
-// many bytes its UTF-8 form takes.
-std::size_t lineLength(std::string_view text);
-
 // How much of a settings file is read at most; real files hold one short line.
 inline constexpr std::size_t kSettingsReadLimit = 1 << 20;
 

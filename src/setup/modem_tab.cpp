@@ -5,6 +5,7 @@
 #include "data/modem_config.h"
 #include "data/program_folder.h"
 #include "data/text.h"
+#include "platform/forms/text.h"
 #include "resources/texts.h"
 #include "setup/modem_names.h"
 #include "setup/setup_window.h"
@@ -27,11 +28,11 @@ void SetupWindow::ApplyModemSettings() {
     const auto tooLong = [this](const res::Bilingual& text, std::size_t length, std::size_t limit) {
         errorBox(res::fill(res::pick(text, shared_.gstrLanguage), {std::to_string(length), std::to_string(limit)}));
     };
-    if (const std::size_t n = data::lineLength(data::trimBlanks(txtInit.text())); n > data::kInitStringLimit) {
+    if (const std::size_t n = forms::charCount(data::trimBlanks(txtInit.text())); n > data::kInitStringLimit) {
         tooLong(res::modem_limits::InitStringTooLong, n, data::kInitStringLimit);
         return;
     }
-    if (const std::size_t n = data::lineLength(txtPrefix.text()); n > data::kDialPrefixLimit) {
+    if (const std::size_t n = forms::charCount(txtPrefix.text()); n > data::kDialPrefixLimit) {
         tooLong(res::modem_limits::DialPrefixTooLong, n, data::kDialPrefixLimit);
         return;
     }
