@@ -39,7 +39,7 @@ cp "$binary" "$work/program/tessivar"
 # The help window's library, when built, as it ships beside the program.
 library="$(dirname "$binary")/tessivar-help.so"
 [ -f "$library" ] && cp "$library" "$work/program/"
-Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 app=""
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -33,7 +33,7 @@ wait_for_window() {  # display, seconds
 if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display and writes its number once it accepts clients.
     numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
     xvfb=$!
     app=""
     trap 'kill $app $xvfb 2>/dev/null || true; rm -f "$numberFile"' EXIT

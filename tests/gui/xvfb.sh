@@ -22,11 +22,14 @@ trap cleanup EXIT
 # to its pid and exports DISPLAY. The server must answer a client before the
 # test goes on; one that died or does not answer is replaced (at most three
 # tries), so a busy machine does not fail the test for want of a display.
+# It never resets: a server that resets when its last client goes (the check
+# above, or a program the test ended) drops a client still connecting, and
+# the program started next would end with "could not connect to display".
 start_xvfb() {
     local dir=${1:-$work} try
     for try in 1 2 3; do
         rm -f "$dir/display"
-        TMPDIR=$xvfb_tmpdir Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+        TMPDIR=$xvfb_tmpdir Xvfb -displayfd 3 -screen 0 800x600x16 -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 1 300); do [ -s "$dir/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
         if [ -s "$dir/display" ]; then
@@ -52,11 +55,13 @@ start_xvfb() {
 }
 
 # wait_main_window LOG: sets `window` to the main window's id once it shows
-# (at most 60 s); fails with LOG printed otherwise.
+# (at most 60 s, less when the program `app` ended first); fails with LOG
+# printed otherwise.
 wait_main_window() {
     window=""
     for _ in $(seq 1 600); do
         window=$(xdotool search --onlyvisible --name '^Tessivar$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        [ -z "${app:-}" ] || kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
     [ -n "$window" ] || { echo "FAIL: no main window"; cat "$1"; exit 1; }
