@@ -124,6 +124,23 @@ void removeLeftTemporaries(const std::filesystem::path& target) {
     }
 }
 
+// The file a path ends at once every symbolic link in its last part has been
+// followed (the path itself when it is no link, or names nothing).
+std::filesystem::path linkTarget(const std::filesystem::path& file) {
+    // As many links as the kernel follows in one path.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path at = file;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::error_code ec;
+        const auto next = std::filesystem::read_symlink(at, ec);
+        if (ec) throwIoFailure("Cannot follow " + file.filename().string(), ec.value());
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    throwIoFailure("Cannot follow " + file.filename().string(), ELOOP);
+}
+
 }  // namespace
 
 void throwIoFailure(const std::string& action, int err) {
@@ -227,21 +244,6 @@ FileTail readFileTail(const std::filesystem::path& file, std::size_t limit) {
     }
     tail.bytes.erase(0, start);
     return tail;
-}
-
-std::filesystem::path linkTarget(const std::filesystem::path& file) {
-    // As many links as the kernel follows in one path.
-    constexpr int kMaxLinks = 40;
-    std::filesystem::path at = file;
-    for (int i = 0; i < kMaxLinks; ++i) {
-        struct stat st {};
-        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
-        std::error_code ec;
-        const auto next = std::filesystem::read_symlink(at, ec);
-        if (ec) throwIoFailure("Cannot follow " + file.filename().string(), ec.value());
-        at = next.is_absolute() ? next : at.parent_path() / next;
-    }
-    throwIoFailure("Cannot follow " + file.filename().string(), ELOOP);
 }
 
 void replaceFileAtomically(const std::filesystem::path& link, std::string_view bytes, ReplacedMode mode) {

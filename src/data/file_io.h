@@ -65,10 +65,6 @@ enum class ReplacedMode { Kept, WritableByOwner };
 void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            ReplacedMode mode = ReplacedMode::Kept);
 
-// The file a path ends at once every symbolic link in its last part has been
-// followed (the path itself when it is no link, or names nothing).
-std::filesystem::path linkTarget(const std::filesystem::path& file);
-
 // Appends `bytes` to `file` (created when missing) with one write, so a line
 // lands whole at the end even if another writer appends too.
 void appendToFile(const std::filesystem::path& file, std::string_view bytes);
