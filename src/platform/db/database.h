@@ -134,10 +134,6 @@ public:
         database_.commitTrans();
         open_ = false;
     }
-    void rollback() {
-        open_ = false;
-        database_.rollback();
-    }
 
 private:
     Database& database_;

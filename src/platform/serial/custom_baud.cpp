@@ -1,7 +1,6 @@
 #include "platform/serial/custom_baud.h"
 
 #include <cerrno>
-#include <initializer_list>
 
 #if defined(__linux__)
 #include <asm/termbits.h>
@@ -12,9 +11,8 @@ namespace tv::serial::detail {
 
 #if defined(__linux__)
 
-// The rates of the old serial control that termios has no constant for.
 bool customBaudSupported(int rate) {
-    for (int r : {14400, 28800, 56000, 128000, 256000})
+    for (int r : kCustomBauds)
         if (r == rate) return true;
     return false;
 }

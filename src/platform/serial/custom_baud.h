@@ -5,8 +5,11 @@
 
 namespace tv::serial::detail {
 
-// Whether `rate` is one of the old control's rates that only this call sets
-// (14400, 28800, 56000, 128000, 256000) and the system has the call.
+// The old control's rates that termios has no constant for.
+inline constexpr int kCustomBauds[] = {14400, 28800, 56000, 128000, 256000};
+
+// Whether `rate` is one of those rates and the system has the call that
+// sets them.
 bool customBaudSupported(int rate);
 // Sets both speeds of the open device to `rate`; 0 or the errno of the refusal.
 int setCustomBaud(int fd, int rate);

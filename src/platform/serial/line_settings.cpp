@@ -40,7 +40,7 @@ std::string supportedRates() {
     std::vector<int> rates;
     for (const Baud& b : kBauds)
         if (b.rate >= 110) rates.push_back(b.rate);  // lower ones are not worth offering in a message
-    for (int r : {14400, 28800, 56000, 128000, 256000})
+    for (int r : kCustomBauds)
         if (customBaudSupported(r)) rates.push_back(r);
     std::sort(rates.begin(), rates.end());
     std::string list;

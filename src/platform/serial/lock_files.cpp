@@ -74,10 +74,14 @@ fs::path lockFolder() {
     return gLockFolder;
 }
 
+fs::path lockPathIn(const fs::path& folder, const fs::path& device) {
+    return folder / ("LCK.." + device.filename().string());
+}
+
 fs::path acquireLock(const fs::path& device, const std::string& name) {
     std::lock_guard<std::mutex> guard(gLockMutex);
     if (gLockFolder.empty()) return {};
-    const fs::path lock = gLockFolder / ("LCK.." + device.filename().string());
+    const fs::path lock = lockPathIn(gLockFolder, device);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (std::optional<long> owner = readLockOwner(lock)) {
             if (ownerAlive(*owner, lock)) {
@@ -89,11 +93,13 @@ fs::path acquireLock(const fs::path& device, const std::string& name) {
             }
             // Stale: its owner is gone. A lock left by another user may be
             // beyond our rights to remove; say which file and what to do.
-            if (::unlink(lock.c_str()) != 0 && errno != ENOENT)
+            if (::unlink(lock.c_str()) != 0 && errno != ENOENT) {
+                const int err = errno;
                 throw Failure(kPortAlreadyOpen, name + " is locked by the stale lock file " + lock.string() +
                                                     " of a program that has ended, and this user may not remove "
-                                                    "it (" + std::generic_category().message(errno) +
+                                                    "it (" + std::generic_category().message(err) +
                                                     "). Ask the system administrator to delete that file.");
+            }
         }
         // Write the whole lock under a private name, then link it into place,
         // so that nobody ever reads a half-written lock.

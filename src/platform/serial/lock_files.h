@@ -12,6 +12,9 @@ namespace tv::serial::detail {
 void setLockFolder(std::filesystem::path folder);
 std::filesystem::path lockFolder();
 
+// The lock file of `device` in `folder`.
+std::filesystem::path lockPathIn(const std::filesystem::path& folder, const std::filesystem::path& device);
+
 // Takes the lock file for a device. Returns the lock's path, or an empty path
 // when locks are switched off or the lock folder cannot be written (the open
 // then goes on without one). Raises kPortAlreadyOpen when a live process holds

@@ -106,7 +106,7 @@ fs::path SerialPort::devicePath() const {
 fs::path SerialPort::lockFilePath() const {
     const fs::path folder = lockFolder();
     if (folder.empty()) return {};
-    return folder / ("LCK.." + devicePath().filename().string());
+    return detail::lockPathIn(folder, devicePath());
 }
 
 std::string SerialPort::portName() const {
