@@ -26,7 +26,7 @@
 #include "resources/pictures/pictures.h"
 #include "setup/setup_state.h"
 #include "setup/setup_window.h"
-#include "support/setup_link.h"
+#include "app/setup_link.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -83,7 +83,7 @@ struct Program {
     }
     // The window as the main window opens it, on a tab, drawn.
     void openSetup(int tab) {
-        setup = std::make_unique<setup::SetupWindow>(rt, shared, state, test::setupLinkOf(*main), nullptr);
+        setup = std::make_unique<setup::SetupWindow>(rt, shared, state, app::setupLinkOf(*main), nullptr);
         setup->load();
         setup->SSTab1.setCurrentTab(tab);
         setup->show();

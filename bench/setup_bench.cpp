@@ -18,7 +18,7 @@
 #include "platform/forms/headless_runtime.h"
 #include "setup/setup_state.h"
 #include "setup/setup_window.h"
-#include "support/setup_link.h"
+#include "app/setup_link.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct Program {
         data::setProgramFolder({});
     }
     std::unique_ptr<setup::SetupWindow> loadWindow() {
-        auto w = std::make_unique<setup::SetupWindow>(rt, shared, state, test::setupLinkOf(*main), nullptr);
+        auto w = std::make_unique<setup::SetupWindow>(rt, shared, state, app::setupLinkOf(*main), nullptr);
         w->load();
         return w;
     }

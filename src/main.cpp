@@ -6,6 +6,7 @@
 
 #include "app/display_check.h"
 #include "app/main_window.h"
+#include "app/setup_link.h"
 #include "data/instance_lock.h"
 #include "data/program_folder.h"
 #include "data/shared_state.h"
@@ -70,9 +71,7 @@ int main(int argc, char** argv) {
     tv::app::MainWindow mainWindow(runtime, shared);
     tv::tools::LogViewer logViewer(runtime, shared);
     // What the setup window reaches of the main window.
-    const tv::setup::MainWindowLink setupLink{mainWindow.MSComm1, mainWindow.cboPersons,
-                                              [&] { return mainWindow.callInProgress(); },
-                                              [&] { mainWindow.takeModemConfigAfterCall(); }};
+    const tv::setup::MainWindowLink setupLink = tv::app::setupLinkOf(mainWindow);
     mainWindow.setSetupOpener([&](int tab) { tv::setup::openSetup(runtime, shared, setupState, setupLink, &music, tab); });
     // The windows the menus open, each set by the window's own code.
     tv::app::MainWindow::WindowOpeners openers;

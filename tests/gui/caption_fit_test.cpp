@@ -22,7 +22,7 @@
 #include "app/main_window.h"
 #include "platform/qt/qt_runtime.h"
 #include "setup/setup_window.h"
-#include "support/setup_link.h"
+#include "app/setup_link.h"
 #include "support/qt_app.h"
 #include "support/qt_program_folder.h"
 #include "sysinfo/fake_platform.h"
@@ -173,7 +173,7 @@ const Window kWindows[] = {
      }},
     {"setup window, every tab", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
          t.mainWindow(language);
-         return t.keep(std::make_unique<setup::SetupWindow>(t.runtime, t.shared, t.state, test::setupLinkOf(*t.main), nullptr));
+         return t.keep(std::make_unique<setup::SetupWindow>(t.runtime, t.shared, t.state, app::setupLinkOf(*t.main), nullptr));
      }},
     {"pre-defined messages", [](CaptionsFit& t, const std::string& language) -> forms::Form& {
          t.mainWindow(language);

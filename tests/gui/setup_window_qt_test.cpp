@@ -17,7 +17,7 @@
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/widgets.h"
 #include "setup/setup_window.h"
-#include "support/setup_link.h"
+#include "app/setup_link.h"
 #include "support/qt_app.h"
 #include "support/qt_program_folder.h"
 #include "support/records.h"
@@ -109,7 +109,7 @@ TEST_P(SetupWindowQt, OpensOnItsTabAsARealWindow) {
         inspected = true;
         w->CloseSetup();
     });
-    setup::openSetup(runtime, shared, state, test::setupLinkOf(*main), nullptr, tab);
+    setup::openSetup(runtime, shared, state, app::setupLinkOf(*main), nullptr, tab);
     EXPECT_TRUE(inspected);
     EXPECT_EQ(openWindow(), nullptr);
 }

@@ -9,7 +9,7 @@
 
 #include "app/main_window.h"
 #include "setup/setup_fixture.h"
-#include "support/setup_link.h"
+#include "app/setup_link.h"
 
 namespace tv::test {
 namespace {
@@ -71,7 +71,7 @@ protected:
         mainWindow.reset();
         ModemTab::TearDown();
     }
-    setup::MainWindowLink mainLink() override { return setupLinkOf(*mainWindow); }
+    setup::MainWindowLink mainLink() override { return app::setupLinkOf(*mainWindow); }
 
     std::unique_ptr<app::MainWindow> mainWindow;
 };
