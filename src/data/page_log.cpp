@@ -43,6 +43,16 @@ std::string logEntry(const DateTime& when, std::string_view unit, std::string_vi
     return line;
 }
 
+bool beginsLogEntry(std::string_view line) {
+    constexpr std::size_t kLongestStamp = 40;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t unit = line.substr(0, kLongestStamp + 7).find(" Unit: ");
+    if (unit == std::string_view::npos || line.empty() || !isDigit(line[0])) return false;
+    for (const char c : line.substr(0, unit))
+        if (!isDigit(c) && std::string_view("/:.- APMapm").find(c) == std::string_view::npos) return false;
+    return true;
+}
+
 std::string logHeader() {
     return "Tessivar 1.1 - Log File\r\n" + std::string(35, '*') + "\r\n";
 }

@@ -36,6 +36,12 @@ std::string timeText(const DateTime& when);
 // (line breaks in the message stay), without the line end.
 std::string logEntry(const DateTime& when, std::string_view unit, std::string_view message);
 
+// Whether a line of the log begins an entry: a date and time (digits, their
+// separators, AM or PM; so in other spellings of the date too) and then
+// " Unit: ". The further lines of a message that spans several do not, as a
+// rule.
+bool beginsLogEntry(std::string_view line);
+
 // The two header lines the log viewer writes, each ended by CR LF.
 std::string logHeader();
 

@@ -44,27 +44,13 @@ void deleteOtherSpellings(const std::filesystem::path& folder, const std::filesy
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A line that begins a log entry: its date and time (digits, their
-// separators, AM or PM) and then " Unit: ". The further lines of a message
-// that spans several do not, as a rule.
-bool beginsEntry(std::string_view line) {
-    constexpr std::size_t kLongestStamp = 40;
-    const std::size_t unit = line.substr(0, kLongestStamp + 7).find(" Unit: ");
-    if (unit == std::string_view::npos || line.empty() || !isDigit(line[0])) return false;
-    for (const char c : line.substr(0, unit))
-        if (!isDigit(c) && std::string_view("/:.- APMapm").find(c) == std::string_view::npos) return false;
-    return true;
-}
-
 // The end of a log begins where it was cut, which may be inside an entry
 // whose message spans lines: it is shown from the first entry that begins in
 // it, or whole when none does.
 void dropPartOfAnEntry(std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
-        if (beginsEntry(std::string_view(text).substr(at, end == std::string::npos ? end : end - at))) {
+        if (data::beginsLogEntry(std::string_view(text).substr(at, end == std::string::npos ? end : end - at))) {
             text.erase(0, at);
             return;
         }
