@@ -106,10 +106,15 @@ void SetupWindow::fillGroupTree(bool loading) {
 void SetupWindow::refreshGroups(const std::vector<std::string>& changed) {
     const auto& shown = Outline1.items();
     if (!copies_.treeCurrent(shared().gdbMain) || shown.size() != copies_.treeItems()) return RefreshGroupView();
-    db::Database& database = this->database();
     std::vector<std::string> groups;
-    for (auto& table : database.tableNames())
-        if (data::isGroupTable(table)) groups.push_back(std::move(table));
+    try {
+        for (auto& table : database().tableNames())
+            if (data::isGroupTable(table)) groups.push_back(std::move(table));
+    } catch (const std::exception&) {
+        // The tree may no longer stand for the file: the rebuild drops it
+        // as kept before it reads, and fails as a rebuild would.
+        return RefreshGroupView();
+    }
     if (groups != copies_.treeGroups()) return RefreshGroupView();
 
     using Item = forms::Outline::Item;
