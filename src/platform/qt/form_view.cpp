@@ -130,7 +130,9 @@ QWidget* FormView::ensureWidget(f::Control& control) {
 }
 
 QWidget* FormView::containerWidget(const f::Control& control) {
-    QWidget* box = widgets_[control.container()];
+    // Made now when it has none yet (a container given after the load), so
+    // that no control is left with an empty entry.
+    QWidget* box = ensureWidget(*control.container());
     auto* tabs = dynamic_cast<TabHost*>(box);
     if (tabs == nullptr) return box;
     const int page = control.containerPage();

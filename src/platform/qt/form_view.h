@@ -86,6 +86,9 @@ public:
     class Live {
     public:
         bool operator()() const { return *alive_ && view_->updating_ == 0; }
+        // The window went while the model handled the action (a handler
+        // unloaded the form): nothing of the view may be touched any more.
+        bool gone() const { return !*alive_; }
 
     private:
         friend class FormView;
@@ -98,15 +101,19 @@ public:
     // model then changes in that control is not written back into it.
     class FromWidget {
     public:
-        FromWidget(FormView& view, const forms::Control* control) : view_(view), saved_(view.fromWidget_) {
+        FromWidget(FormView& view, const forms::Control* control)
+            : view_(view), alive_(view.alive_), saved_(view.fromWidget_) {
             view_.fromWidget_ = control;
         }
-        ~FromWidget() { view_.fromWidget_ = saved_; }
+        ~FromWidget() {
+            if (*alive_) view_.fromWidget_ = saved_;  // else the view is gone
+        }
         FromWidget(const FromWidget&) = delete;
         FromWidget& operator=(const FromWidget&) = delete;
 
     private:
         FormView& view_;
+        std::shared_ptr<bool> alive_;
         const forms::Control* saved_;
     };
     bool fromWidget(const forms::Control& control) const { return fromWidget_ == &control; }

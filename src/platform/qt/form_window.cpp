@@ -232,7 +232,7 @@ void FormView::applyForm(f::Property what) {
             break;
         case f::Property::Focus:
             if (f::Control* c = form.activeControl(); c != nullptr && !fromWidget(*c)) {
-                if (QWidget* target = widgets_[c]) target->setFocus(Qt::OtherFocusReason);
+                if (QWidget* target = widgetOf(*c)) target->setFocus(Qt::OtherFocusReason);
             }
             break;
         default:

@@ -31,6 +31,7 @@ QWidget* ComboBoxBinder::create(f::Control& control) {
         if (!live()) return;
         if (combo->picking()) {
             cb->choose(index);
+            if (live.gone()) return;
             vp->apply(*cb, f::Property::ListIndex);  // the model may have refused
         } else {
             // Qt matched a typed text to an entry: not a pick. The box
@@ -92,6 +93,7 @@ QWidget* ListBoxBinder::create(f::Control& control) {
                      [live = view_.live(), vp, lb](const QModelIndex& now, const QModelIndex&) {
                          if (!live()) return;
                          lb->choose(now.row());
+                         if (live.gone()) return;
                          vp->apply(*lb, f::Property::ListIndex);  // the model may have refused
                      });
     return list;

@@ -84,6 +84,7 @@ QWidget* CheckBoxBinder::create(f::Control& control) {
     QObject::connect(box, &QCheckBox::clicked, box, [live = view_.live(), vp, chk] {
         if (!live()) return;
         chk->toggle();
+        if (live.gone()) return;
         vp->apply(*chk, f::Property::Value);
     });
     return box;
@@ -150,6 +151,7 @@ QWidget* TabControlBinder::create(f::Control& control) {
     QObject::connect(host->bar(), &QTabBar::currentChanged, host, [live = view_.live(), vp, tc](int index) {
         if (!live()) return;
         tc->selectTab(index);
+        if (live.gone()) return;
         vp->apply(*tc, f::Property::CurrentTab);
     });
     return host;

@@ -181,10 +181,12 @@ void TextBoxBinder::takeEdits(f::TextBox& box) {
     const std::size_t a = modelPos(text, c.selectionStart(), true);
     const std::size_t b = modelPos(text, c.selectionEnd(), true);
     {
+        const FormView::Live live = view_.live();
         FormView::FromWidget fw(view_, &box);
         const f::Control* wasTaking = takingEdits_;
         takingEdits_ = &box;
         box.userEdit(edited);
+        if (live.gone()) return;  // a handler closed the window, and this with it
         takingEdits_ = wasTaking;
         if (box.text() == edited) {
             box.setSelStart(a);

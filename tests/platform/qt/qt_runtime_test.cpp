@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QImage>
@@ -242,6 +244,91 @@ TEST_F(QtRuntimeTest, AComboChosenInTheWidgetFiresClickAndAPromptShowsNoEntry) {
     combo->hidePopup();
     EXPECT_EQ(chosen, "Zoe");
     EXPECT_EQ(persons.listIndex(), 1);
+}
+
+// A handler may close its own window: the widget's action that ran it must
+// not touch the window's view afterwards (AddressSanitizer sees it if so).
+TEST_F(QtRuntimeTest, AHandlerThatUnloadsItsFormEndsTheWidgetsActionCleanly) {
+    struct Case {
+        const char* what;
+        std::function<void(Form&, std::function<void()>)> build;  // the control, its handler unloading
+        std::function<void(QWidget*)> act;                        // the operator's action on the window
+    };
+    const Case cases[] = {
+        {"combo box",
+         [](Form& f, std::function<void()> unload) {
+             auto& c = f.add<ComboBox>("Combo1", Rect{0, 0, 2000, 315});
+             c.addItem("A");
+             c.addItem("B");
+             c.onClick = unload;
+         },
+         [](QWidget* w) {
+             auto* combo = w->findChild<QComboBox*>("Combo1");
+             combo->showPopup();
+             QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 1));
+         }},
+        {"list box",
+         [](Form& f, std::function<void()> unload) {
+             auto& l = f.add<ListBox>("List1", Rect{0, 0, 2000, 1000});
+             l.addItem("A");
+             l.addItem("B");
+             l.onClick = unload;
+         },
+         [](QWidget* w) {
+             auto* list = w->findChild<QListView*>("List1");
+             list->setCurrentIndex(list->model()->index(1, 0));
+         }},
+        {"check box",
+         [](Form& f, std::function<void()> unload) { f.add<CheckBox>("Check1", Rect{0, 0, 2000, 315}).onClick = unload; },
+         [](QWidget* w) { w->findChild<QAbstractButton*>("Check1")->click(); }},
+        {"tab control",
+         [](Form& f, std::function<void()> unload) {
+             auto& t = f.add<TabControl>("Tabs1", Rect{0, 0, 4000, 2000});
+             t.addTab("One");
+             t.addTab("Two");
+             t.onClick = [unload](int) { unload(); };
+         },
+         [](QWidget* w) { w->findChild<QTabBar*>()->setCurrentIndex(1); }},
+        {"text box",
+         [](Form& f, std::function<void()> unload) { f.add<TextBox>("Text1", Rect{0, 0, 2000, 315}).onChange = unload; },
+         [](QWidget* w) {
+             auto* edit = w->findChild<QLineEdit*>("Text1");
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+             QApplication::sendEvent(edit, &press);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form(rt, "frmTest");
+        int handled = 0;
+        c.build(form, [&] {
+            ++handled;
+            form.unload();
+        });
+        form.show();
+        QWidget* window = rt.windowFor(form);
+        ASSERT_NE(window, nullptr);
+        c.act(window);
+        EXPECT_EQ(handled, 1);
+        EXPECT_FALSE(form.isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A frame added after the load and not yet shown as anything first becomes
+// a label's container: it gets its widget then, and the label lies on it.
+TEST_F(QtRuntimeTest, AContainerAddedAfterTheLoadTakesItsControlsWidgets) {
+    Form form(rt, "frmTest");
+    auto& label = form.add<Label>("Label1", Rect{120, 120, 1000, 255});
+    form.show();
+    auto& frame = form.add<Frame>("Frame1", Rect{});
+    label.setContainer(&frame);
+    frame.setPlace(Rect{600, 600, 3000, 2000});
+    frame.setCaption("Later");
+    auto* box = rt.windowFor(form)->findChild<QGroupBox*>("Frame1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), "Later");
+    EXPECT_EQ(rt.windowFor(form)->findChild<QWidget*>("Label1")->parentWidget(), box);
 }
 
 TEST_F(QtRuntimeTest, AListFilledEntryByEntryIsRefilledOnceAfterTheHandler) {
