@@ -43,6 +43,11 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
+// The help window's owners are the runtime's windows, as the program finds them.
+help::QtHelpSystem::WindowFinder windowsOf(qt::QtRuntime& runtime) {
+    return [&runtime](const forms::Form& form) { return runtime.windowFor(form); };
+}
+
 // Runs the event loop until `done` holds, at most `ms` milliseconds.
 bool waitFor(const std::function<bool()>& done, int ms = 10000) {
     QElapsedTimer clock;
@@ -145,7 +150,7 @@ protected:
     OwnTemporaryFolder temp;
     TempDir dir;
     forms::TextBox* message = nullptr;
-    help::QtHelpSystem system{runtime};
+    help::QtHelpSystem system{windowsOf(runtime)};
     tools::HelpAccess access{shared, system};
 };
 
@@ -317,7 +322,7 @@ TEST_F(HelpWindowQt, TheHelpFolderComesWithTheFirstHelpShownHoldsOneCollectionAn
     contents.owner = &main;
     contents.command = help::HelpCommand::Contents;
     contents.file = (dir / "NOSUCH.HLP").string();
-    std::optional<help::QtHelpSystem> program(std::in_place, runtime);
+    std::optional<help::QtHelpSystem> program(std::in_place, windowsOf(runtime));
     EXPECT_TRUE(temp.helpFolders().empty());
     help::HelpRequest place = contents;
     place.command = help::HelpCommand::SetWinPos;
@@ -435,8 +440,8 @@ TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) 
         kept.push_back(temp.dir / "Tessivar-other1");
     }
 
-    // Another start of the program, while this one runs.
-    { help::QtHelpSystem next{runtime}; }
+    // Another start of the program, while this one runs: its sweep.
+    { help::LeftoverSweep next{help::temporaryFolder()}; }
     EXPECT_FALSE(fs::exists(fs::symlink_status(dead))) << dead;
     for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
     EXPECT_EQ(outside.read("kept"), "not ours");
@@ -448,7 +453,7 @@ TEST_F(HelpWindowQt, TheNextStartRemovesTheHelpFoldersOfDeadRunsAndNothingElse) 
 
     // Once the other run is killed, its folder is a leftover too.
     liveRun.kill();
-    { help::QtHelpSystem next{runtime}; }
+    { help::LeftoverSweep next{help::temporaryFolder()}; }
     EXPECT_FALSE(fs::exists(live));
     EXPECT_TRUE(fs::exists(own));
 }

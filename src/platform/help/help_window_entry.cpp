@@ -20,7 +20,7 @@ extern "C" __attribute__((visibility("default"))) tv::help::HelpSystem* tessivar
             windowFor = [find = host->windowFor, context = host->context](const tv::forms::Form& form) {
                 return find(context, form);
             };
-        return new QtHelpSystem(std::move(windowFor), false);
+        return new QtHelpSystem(std::move(windowFor));
     } catch (const std::exception&) {
         // Nothing may be thrown across the entry point.
         return nullptr;

@@ -94,21 +94,15 @@ protected:
 }  // namespace
 
 struct QtHelpSystem::Impl {
-    // Nothing of the help engine is built until help is first shown; the
-    // start only clears away what dead runs left, aside, as that reads the
-    // disk.
-    Impl(WindowFinder finder, bool sweepLeftovers) : windowFor(std::move(finder)) {
-        if (sweepLeftovers) sweep.emplace(temporaryFolder());
-    }
+    // Nothing of the help engine is built until help is first shown.
+    explicit Impl(WindowFinder finder) : windowFor(std::move(finder)) {}
     ~Impl() {
         dropWindow();
         engine.reset();
         folder.reset();
-        sweep.reset();
     }
 
     WindowFinder windowFor;
-    std::optional<LeftoverSweep> sweep;
     // The collection and word index of the help file, made at the first help
     // shown; one collection at a time.
     std::unique_ptr<HelpFolder> folder;
@@ -464,8 +458,7 @@ struct QtHelpSystem::Impl {
     }
 };
 
-QtHelpSystem::QtHelpSystem(WindowFinder windowFor, bool sweepLeftovers)
-    : d_(std::make_unique<Impl>(std::move(windowFor), sweepLeftovers)) {}
+QtHelpSystem::QtHelpSystem(WindowFinder windowFor) : d_(std::make_unique<Impl>(std::move(windowFor))) {}
 
 QtHelpSystem::~QtHelpSystem() = default;
 

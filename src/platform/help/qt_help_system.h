@@ -18,9 +18,12 @@
 #include <memory>
 
 #include "platform/help/help_system.h"
-#include "platform/qt/qt_runtime.h"
 
 class QWidget;
+
+namespace tv::forms {
+class Form;
+}
 
 namespace tv::help {
 
@@ -29,12 +32,9 @@ public:
     // The window that shows a form: the help window's owner.
     using WindowFinder = std::function<QWidget*(const forms::Form&)>;
 
-    // `sweepLeftovers`: this start also clears away the help folders that
-    // dead runs left (help_folder.h).
-    QtHelpSystem(WindowFinder windowFor, bool sweepLeftovers);
-    // On the runtime's windows, as one start of the program.
-    explicit QtHelpSystem(qt::QtRuntime& runtime)
-        : QtHelpSystem([&runtime](const forms::Form& form) { return runtime.windowFor(form); }, true) {}
+    // The program's start clears away the help folders of dead runs
+    // (help_folder.h, help_window_loader.h); this does not.
+    explicit QtHelpSystem(WindowFinder windowFor);
     ~QtHelpSystem() override;
 
     HelpResult request(const HelpRequest& request) override;
