@@ -7,11 +7,8 @@
 // form (form_view.h) with a binder for each kind of control (binder.h),
 // menus, boxes, timers, and the screen (screen.h).
 #include <QObject>
-#include <QIcon>
 #include <QPixmap>
-#include <QPointer>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +18,6 @@
 #include "platform/forms/runtime.h"
 
 class QWidget;
-class QTimer;
 class QEvent;
 
 namespace tv::qt {
