@@ -49,11 +49,9 @@ QWidget* ComboBoxBinder::create(f::Control& control) {
         QObject::connect(edit, &QLineEdit::selectionChanged, edit, [live, vp, cb, edit] {
             if (!live()) return;
             FormView::FromWidget fw(*vp, cb);
-            const QString text = edit->text();
-            const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-            const int end = start + static_cast<int>(edit->selectedText().size());
-            cb->setSelStart(modelPos(text, start, false));
-            cb->setSelLength(modelPos(text, end, false) - modelPos(text, start, false));
+            const auto [start, end] = modelSelection(*edit);
+            cb->setSelStart(start);
+            cb->setSelLength(end - start);
         });
     }
     return combo;

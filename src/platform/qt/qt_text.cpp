@@ -1,5 +1,7 @@
 #include "platform/qt/qt_text.h"
 
+#include <QLineEdit>
+
 #include "platform/forms/text.h"
 
 namespace tv::qt {
@@ -36,6 +38,13 @@ int widgetPos(const std::string& text, std::size_t chars, bool multiLine) {
 
 std::size_t modelPos(const QString& text, int pos, bool multiLine) {
     return forms::charCount(fromWidget(text.left(pos), multiLine));
+}
+
+std::pair<std::size_t, std::size_t> modelSelection(const QLineEdit& edit) {
+    const QString text = edit.text();
+    const int start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const int end = start + static_cast<int>(edit.selectedText().size());
+    return {modelPos(text, start, false), modelPos(text, end, false)};
 }
 
 }  // namespace tv::qt

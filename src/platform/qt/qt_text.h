@@ -6,6 +6,9 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <utility>
+
+class QLineEdit;
 
 namespace tv::qt {
 
@@ -20,5 +23,8 @@ std::string fromWidget(const QString& q, bool multiLine);
 // Caret positions: model characters <-> widget UTF-16 units.
 int widgetPos(const std::string& text, std::size_t chars, bool multiLine);
 std::size_t modelPos(const QString& text, int pos, bool multiLine);
+// A one-line edit field's selection as model characters, start and end; the
+// caret twice when nothing is selected.
+std::pair<std::size_t, std::size_t> modelSelection(const QLineEdit& edit);
 
 }  // namespace tv::qt

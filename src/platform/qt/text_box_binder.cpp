@@ -74,16 +74,8 @@ QWidget* TextBoxBinder::createLine(f::TextBox& box) {
     });
     auto selection = [live, vp, tb, edit] {
         if (!live()) return;
-        const QString text = edit->text();
-        if (edit->hasSelectedText()) {
-            const std::size_t a = modelPos(text, edit->selectionStart(), false);
-            const std::size_t b =
-                modelPos(text, edit->selectionStart() + static_cast<int>(edit->selectedText().size()), false);
-            takeSelection(*vp, *tb, a, b);
-        } else {
-            const std::size_t at = modelPos(text, edit->cursorPosition(), false);
-            takeSelection(*vp, *tb, at, at);
-        }
+        const auto [start, end] = modelSelection(*edit);
+        takeSelection(*vp, *tb, start, end);
     };
     QObject::connect(edit, &QLineEdit::selectionChanged, edit, selection);
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, selection);
