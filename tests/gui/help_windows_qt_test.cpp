@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QTreeView>
 #include <csignal>
 #include <cstdlib>
@@ -23,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -96,7 +98,7 @@ TEST_F(ToolsQt, AboutIsARealWindowWithoutACloseBox) {
 
 TEST_F(ToolsQt, CreditsScrollOnTheRealTimerAndAClickRestartsThem) {
     bool inspected = false;
-    QTimer::singleShot(200, [&] {
+    checkModal(200, [&] {
         tools::CreditsWindow* w = nullptr;
         for (forms::Form* f : runtime.forms())
             if (auto* c = dynamic_cast<tools::CreditsWindow*>(f)) w = c;
@@ -257,7 +259,7 @@ TEST_F(HelpWindowQt, KeywordsOpenTheIndexAndTheSearchFindsWords) {
 TEST_F(HelpWindowQt, F1InAModalWindowOpensHelpThatOutlivesIt) {
     forms::Form dialog(runtime, "frmSetup");
     bool inspected = false;
-    QTimer::singleShot(100, [&] {
+    checkModal(100, [&] {
         EXPECT_TRUE(dialog.keyPress("F1"));
         QWidget* help = system.window();
         ASSERT_NE(help, nullptr);
@@ -358,12 +360,11 @@ TEST_F(HelpWindowQt, TheHelpFolderComesWithTheFirstHelpShownHoldsOneCollectionAn
     EXPECT_TRUE(temp.helpFolders().empty());
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// A run of the program in a child process that makes its help folder, with a
-// collection and a word index in it, and then either dies at once as kill -9
-// ends it, or goes on living until it is killed: by the test, or at the
-// latest when this object goes.
+// Another run of the program (help_folder_run) that makes its help folder,
+// with a collection and a word index in it, and then either dies at once as
+// kill -9 ends it, or goes on living until it is killed: by the test, or at
+// the latest when this object goes. Spawned, not forked: a forked copy of this
+// program, whose Qt threads run, may hang on a lock one of them held.
 struct RunWithHelpFolder {
     RunWithHelpFolder(const fs::path& temp, bool dies);
     ~RunWithHelpFolder() { kill(); }
@@ -381,27 +382,23 @@ struct RunWithHelpFolder {
 
 RunWithHelpFolder::RunWithHelpFolder(const fs::path& temp, bool dies) {
     int pipe[2];
-    if (::pipe(pipe) != 0) return;
-    child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        std::string made;
-        if (auto folder = help::HelpFolder::make(temp)) {
-            fs::create_directories(folder->path() / ".help-1" / "fts");
-            writeFile(folder->path() / "help-1.qhc", "collection");
-            writeFile(folder->path() / ".help-1" / "fts" / "index", "words");
-            made = folder->path().string();
-            folder.release();  // a run that is killed cleans nothing up
-        }
-        made += '\n';
-        if (::write(pipe[1], made.data(), made.size()) < 0) ::_exit(1);
-        if (!dies) ::pause();
-        ::raise(SIGKILL);
-    }
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    std::string program = TESSIVAR_HELP_FOLDER_RUN;
+    std::string folderArg = temp.string();
+    std::string mode = dies ? "dies" : "lives";
+    char* argv[] = {program.data(), folderArg.data(), mode.data(), nullptr};
+    if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
+    posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
+    // Its line, waited for at most ten seconds: a run that does not answer
+    // fails the test rather than hang it.
     std::string made;
     char c = 0;
-    while (::read(pipe[0], &c, 1) == 1 && c != '\n') made += c;
+    pollfd answer{pipe[0], POLLIN, 0};
+    while (child > 0 && ::poll(&answer, 1, 10000) == 1 && ::read(pipe[0], &c, 1) == 1 && c != '\n') made += c;
     ::close(pipe[0]);
     folder = made;
     if (dies) kill();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTimer>
 #include <QTreeView>
 
 #include "app/main_window.h"
@@ -60,7 +59,7 @@ TEST_P(SetupWindowQt, OpensOnItsTabAsARealWindow) {
     const int tab = GetParam();
     bool inspected = false;
     // Runs inside the modal loop, once the window is up.
-    QTimer::singleShot(50, [&] {
+    checkModal(50, [&] {
         setup::SetupWindow* w = openWindow();
         ASSERT_NE(w, nullptr);
         QWidget* window = runtime.windowFor(*w);

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include "platform/qt/qt_runtime.h"
+#include "support/qt_app.h"
 #include "support/temp_dir.h"
 #include "sysinfo/fake_platform.h"
 #include "sysinfo/system_info_window.h"
@@ -35,7 +35,7 @@ TEST(SystemInfoQt, ShowsTheReportInARealWindow) {
         platform->drives = {{"C:\\", sys::kDriveFixed, space(1281261568, 402653184), "DATA", 0x1A2B3C4D}};
 
         bool inspected = false;
-        QTimer::singleShot(50, [&] {
+        checkModal(50, [&] {
             sysinfo::SystemInfoWindow* w = nullptr;
             for (forms::Form* f : runtime.forms())
                 if (auto* s = dynamic_cast<sysinfo::SystemInfoWindow*>(f)) w = s;

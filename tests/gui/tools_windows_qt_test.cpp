@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "app/main_window.h"
 #include "platform/db/recordset.h"
@@ -56,7 +55,7 @@ protected:
 
 TEST_F(ToolsWindowsQt, PredefinedMessagesIsAModalWindowWhoseTopicPickShowsTheMessage) {
     bool inspected = false;
-    QTimer::singleShot(50, [&] {
+    checkModal(50, [&] {
         tools::PredefinedWindow* w = nullptr;
         for (forms::Form* f : runtime.forms())
             if (auto* p = dynamic_cast<tools::PredefinedWindow*>(f)) w = p;

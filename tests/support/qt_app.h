@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -40,6 +43,21 @@ inline bool processUntil(const std::function<bool()>& done, int ms = 10000) {
     clock.start();
     while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// Runs `look` `ms` from now, inside the modal window's own loop that the
+// caller enters next; `look` ends that loop once it has looked. A fatal
+// assertion that fails before the end would leave the loop running and the
+// test program hanging: the program stops there instead, its failure told.
+inline void checkModal(int ms, std::function<void()> look) {
+    QTimer::singleShot(ms, [look = std::move(look)] {
+        look();
+        if (::testing::Test::HasFatalFailure()) {
+            std::fprintf(stderr, "A failed assertion left the modal window open: the test program stops.\n");
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
+    });
 }
 
 }  // namespace tv::test
