@@ -11,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/failures.h"
 #include "platform/db/text.h"
+#include "platform/db/timing.h"
 
 namespace tv::db {
 namespace {
@@ -101,6 +102,18 @@ int Database::deleteWhere(std::string_view table, std::string_view field, std::s
                         kTextCollation);
     try {
         st->bind(1, std::string(value));
+        return st->exec();
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, name);
+    }
+}
+
+int Database::deleteRow(std::string_view table, RowKey key) {
+    auto& c = connection();
+    const auto name = c.resolveTable(table);
+    auto st = c.prepare("DELETE FROM " + quoteIdentifier(name) + " WHERE rowid = ?1");
+    try {
+        st->bind(1, key.value);
         return st->exec();
     } catch (const SQLite::Exception& e) {
         detail::raise(e, name);
@@ -281,6 +294,19 @@ Database::Snapshot::Snapshot(const Database& database) : connection_(database.co
 
 Database::Snapshot::~Snapshot() {
     if (begun_) connection_->endRead();
+}
+
+Database::NoWait::NoWait(Database& database) : connection_(database.connection_) {
+    database.connection();  // a closed database fails here
+    connection_->handle().setBusyTimeout(0);
+}
+
+Database::NoWait::~NoWait() {
+    try {
+        connection_->handle().setBusyTimeout(static_cast<int>(timing::busyTimeout().count()));
+    } catch (...) {
+        // Leaving a scope must not fail; the connection keeps not waiting.
+    }
 }
 
 void Database::beginTrans() { connection().begin(); }

@@ -43,6 +43,8 @@ public:
     // Statements; each returns the number of rows deleted.
     int deleteAll(std::string_view table);
     int deleteWhere(std::string_view table, std::string_view field, std::string_view value);
+    // The row of that key, when it is still there (0 when it is not).
+    int deleteRow(std::string_view table, RowKey key);
     void dropTable(std::string_view table);
 
     // Every table's name, alphabetical with letter case aside (ties in byte
@@ -97,6 +99,21 @@ public:
     private:
         std::shared_ptr<detail::Connection> connection_;
         bool begun_ = false;
+    };
+
+    // While one lives, a statement that meets a lock another connection
+    // holds fails at once instead of waiting the busy time-out: for work the
+    // window thread must not wait on (a call's timetable) and that can be
+    // tried again later.
+    class NoWait {
+    public:
+        explicit NoWait(Database& database);
+        ~NoWait();
+        NoWait(const NoWait&) = delete;
+        NoWait& operator=(const NoWait&) = delete;
+
+    private:
+        std::shared_ptr<detail::Connection> connection_;
     };
 
     // Changes since beginTrans kept or undone together; nested calls nest.

@@ -44,6 +44,14 @@ struct RelationDef {
     std::string foreignField;
 };
 
+// A row's identity in its table: it names the row from any record set or
+// statement for as long as the row lives. Once the row is gone, a row added
+// later may be given the same key.
+struct RowKey {
+    std::int64_t value = 0;
+    friend auto operator<=>(const RowKey&, const RowKey&) = default;
+};
+
 // A saved position of one record set; valid only on the set that made it.
 struct Bookmark {
     std::uint64_t set = 0;

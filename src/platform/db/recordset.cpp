@@ -402,6 +402,8 @@ Bookmark Recordset::bookmark() const {
     return Bookmark{id_, static_cast<std::size_t>(position_)};
 }
 
+RowKey Recordset::key() const { return RowKey{current().rowid}; }
+
 void Recordset::setBookmark(const Bookmark& mark) {
     connection();
     if (mark.set != id_ || mark.index >= entries_.size()) throw notValidBookmark();

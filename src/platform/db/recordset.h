@@ -72,6 +72,8 @@ public:
     bool noMatch() const;
 
     Bookmark bookmark() const;
+    // The current row's key (3021 without a current row).
+    RowKey key() const;
     void setBookmark(const Bookmark& mark);
 
     // The rows of the set: 0 exactly when it is empty.

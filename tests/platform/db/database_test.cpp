@@ -268,6 +268,25 @@ TEST_F(DbTest, DeleteAllEmptiesOneTable) {
     EXPECT_EQ(column("Other", "F"), Names{"x"});
 }
 
+// A row's key names it from another record set and from a statement, also
+// once the set that read it is closed; a second delete finds nothing.
+TEST_F(DbTest, ARowKeyDeletesThatRowAloneFromAnywhere) {
+    makeTable("Queue", {"QPin"}, {"1", "1", "2"});
+    auto rs = db->openRecordset("Queue", Type::Dynaset);
+    rs->moveFirst();
+    rs->moveNext();
+    const RowKey second = rs->key();
+    rs->moveFirst();
+    EXPECT_NE(rs->key(), second);
+    rs->close();
+
+    EXPECT_EQ(db->deleteRow("Queue", second), 1);
+    EXPECT_EQ(db->deleteRow("Queue", second), 0);
+    EXPECT_EQ(column("Queue", "QPin"), (Names{"1", "2"}));
+    auto none = db->openRecordset("Queue", "QPin", "3", Type::Dynaset);
+    EXPECT_THROW(none->key(), Failure);
+}
+
 TEST_F(DbTest, TransactionsKeepOrUndoChangesTogether) {
     makeTable("T", {"F"}, {"base"});
     db->beginTrans();
