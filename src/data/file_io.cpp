@@ -281,10 +281,37 @@ void replaceFileAtomically(const std::filesystem::path& link, std::string_view b
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-void appendToFile(const std::filesystem::path& file, std::string_view bytes) {
+void appendLines(const std::filesystem::path& file, std::string_view bytes) {
     const std::string action = "Cannot append to " + file.filename().string();
-    Descriptor fd(openRegular(file, O_WRONLY | O_APPEND | O_CREAT, action));
-    if (const int err = writeAll(fd.get(), bytes)) throwIoFailure(action, err);
+    // Read too, to see how the file ends; a file this user may only write
+    // to is appended to without that look.
+    bool readable = true;
+    int opened = -1;
+    try {
+        opened = openRegular(file, O_RDWR | O_APPEND | O_CREAT, action);
+    } catch (const Failure&) {
+        readable = false;
+        opened = openRegular(file, O_WRONLY | O_APPEND | O_CREAT, action);
+    }
+    Descriptor fd(opened);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throwIoFailure(action, errno);
+    const off_t before = st.st_size;
+
+    // A last line left unfinished (a write cut short by a full disk before
+    // this rule, another program) is ended first, so these lines stand on
+    // their own.
+    std::string lines;
+    char last = '\n';
+    if (readable && before > 0 && ::pread(fd.get(), &last, 1, before - 1) == 1 && last != '\n') lines = "\r\n";
+    lines += bytes;
+
+    if (const int err = writeAll(fd.get(), lines)) {
+        // Whole or absent: what part of the lines reached the file goes.
+        while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
+        }
+        throwIoFailure(action, err);
+    }
     if (const int err = fd.close()) throwIoFailure(action, err);
 }
 

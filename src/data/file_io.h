@@ -65,8 +65,10 @@ enum class ReplacedMode { Kept, WritableByOwner };
 void replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            ReplacedMode mode = ReplacedMode::Kept);
 
-// Appends `bytes` to `file` (created when missing) with one write, so a line
-// lands whole at the end even if another writer appends too.
-void appendToFile(const std::filesystem::path& file, std::string_view bytes);
+// Appends `bytes`, whole lines, to `file` (created when missing), so that they
+// begin on a line of their own: when the file's last line is unfinished, a
+// CR LF goes first. A write that fails leaves the file as it was, cut back
+// to its length before the write, and throws.
+void appendLines(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace tv::data

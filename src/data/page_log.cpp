@@ -79,11 +79,11 @@ std::filesystem::path logFilePath(const std::filesystem::path& folder) {
 
 void appendLogEntry(const DateTime& when, std::string_view unit, std::string_view message,
                     const std::filesystem::path& folder) {
-    appendToFile(logFilePath(folder), logEntry(when, unit, message) + "\r\n");
+    appendLines(logFilePath(folder), logEntry(when, unit, message) + "\r\n");
 }
 
 void appendLogHeader(const std::filesystem::path& folder) {
-    appendToFile(logFilePath(folder), logHeader());
+    appendLines(logFilePath(folder), logHeader());
 }
 
 }  // namespace tv::data

@@ -52,7 +52,8 @@ std::optional<std::filesystem::path> findLogFile(const std::filesystem::path& fo
 // The file appends go to: the present one, else logfile.dat.
 std::filesystem::path logFilePath(const std::filesystem::path& folder = programFolder());
 
-// Appends the entry and CR LF in one write, creating the file when missing.
+// Appends the entry and CR LF, creating the file when missing. An entry is
+// whole or absent, and begins on a line of its own (appendLines).
 void appendLogEntry(const DateTime& when, std::string_view unit, std::string_view message,
                     const std::filesystem::path& folder = programFolder());
 // Appends the two header lines in one write, creating the file when missing.

@@ -128,7 +128,7 @@ TEST(DataFiles, AFifoIsRefusedWithoutWaiting) {
         }
     }
     try {
-        appendToFile(dir / "logfile.dat", "line\r\n");
+        appendLines(dir / "logfile.dat", "line\r\n");
         ADD_FAILURE() << "appended to a FIFO";
     } catch (const Failure& f) {
         EXPECT_NE(f.description().find("not a regular file"), std::string::npos) << f.description();

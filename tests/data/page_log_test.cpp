@@ -1,6 +1,11 @@
 #include "data/page_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "platform/failure.h"
 #include "support/temp_dir.h"
@@ -74,6 +79,50 @@ TEST(PageLog, AppendFailureIsAClearFailure) {
         EXPECT_EQ(f.description(), "Cannot append to logfile.dat: Is a directory");
     }
     EXPECT_THROW(appendLogHeader(dir / "missing-folder"), Failure);
+}
+
+// The disk fills in the middle of an entry (a file size limit plays the full
+// disk): the part that was written goes again, the failure is told, and once
+// there is room the next entry stands on its own line.
+TEST(PageLog, AnEntryIsWholeOrAbsent) {
+    test::TempDir dir;
+    dir.write("logfile.dat", "earlier\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{20, 20};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            appendLogEntry({2026, 12, 15, 7, 30, 36}, "1001", "Message cut by the full disk", dir.path());
+        } catch (const Failure& f) {
+            _exit(f.description().rfind("Cannot append to logfile.dat: ", 0) == 0 ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no failure was told; 2: another failure";
+    EXPECT_EQ(dir.read("logfile.dat"), "earlier\r\n");
+
+    appendLogEntry({2026, 12, 15, 7, 31, 0}, "1003", "Space again", dir.path());
+    EXPECT_EQ(dir.read("logfile.dat"), "earlier\r\n12/15/2026:7:31:00 AM Unit: 1003 Message: Space again\r\n");
+}
+
+// A log whose last line was left unfinished (by another program, or a cut
+// before this rule): the next entry and the header begin on a line of their
+// own.
+TEST(PageLog, AnUnfinishedLastLineIsEndedFirst) {
+    test::TempDir dir;
+    dir.write("logfile.dat", "12/15/2026:7:30:36 AM Unit: 1001 Message");
+    appendLogEntry({2026, 12, 15, 7, 31, 0}, "1003", "Space again", dir.path());
+    EXPECT_EQ(dir.read("logfile.dat"),
+              "12/15/2026:7:30:36 AM Unit: 1001 Message\r\n12/15/2026:7:31:00 AM Unit: 1003 Message: Space "
+              "again\r\n");
+    dir.write("logfile.dat", "x");
+    appendLogHeader(dir.path());
+    EXPECT_EQ(dir.read("logfile.dat"), "x\r\n" + logHeader());
 }
 
 }  // namespace
