@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/lookup.h"
 #include "data/schema.h"
 #include "data/text.h"
 #include "platform/db/text.h"
@@ -33,9 +34,8 @@ void forEachRow(db::Database& database, const StoredPerson& person, bool nameSha
 
 std::optional<std::string> companyModemNumber(db::Database& database, const std::optional<std::string>& company) {
     if (!company) return std::nullopt;
-    auto rs = database.openRecordset("Paging", "Paging_Co", data::trimBlanks(*company));
+    auto rs = data::openMatching(database, "Paging", "Paging_Co", data::trimBlanks(*company));
     if (rs->recordCount() == 0) return std::nullopt;
-    rs->moveFirst();
     return fieldText(*rs, "Modem_Num");
 }
 

@@ -20,8 +20,9 @@ struct StoredPerson {
     std::string pin;
 };
 
-// The Modem_Num of a paging company: the first Paging row whose Paging_Co is
-// the company's name (trimmed, as the person's company is stored).
+// The Modem_Num of a paging company: the Paging row whose Paging_Co is
+// the company's name (trimmed, as the person's company is stored), that
+// name exactly before another spelling of it.
 std::optional<std::string> companyModemNumber(db::Database& database, const std::optional<std::string>& company);
 
 // How many persons are stored under `name` (the database's comparison).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/lookup.h"
 #include "data/schema.h"
 #include "data/text.h"
 #include "platform/db/database.h"
@@ -47,12 +48,7 @@ std::optional<std::string> chosenGroupOrAsk(SetupWindow& w, const res::Bilingual
 // nobody has that name): the entry exactly as listed, so " Ana" is not "Ana",
 // and of two names that differ only in letter case the listed one is meant.
 std::unique_ptr<db::Recordset> listedPerson(db::Database& database, const std::string& entry) {
-    auto person = database.openRecordset("Persons", "Name", entry);
-    if (person->recordCount() == 0) return person;
-    person->moveFirst();
-    while (!person->eof() && fieldText(*person, "Name") != entry) person->moveNext();
-    if (person->eof()) person->moveFirst();
-    return person;
+    return data::openMatching(database, "Persons", "Name", entry);
 }
 
 // One person into a group table, in a transaction of its own: committed once
