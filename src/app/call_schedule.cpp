@@ -22,7 +22,7 @@ void MainWindow::RunCallSchedule() {
         if (tick == 3) writeToPort(shared_.gintSendCR ? "\r\r" : "\r");
 
         if (call_.gstrPagingMode == PagingMode::Single) {
-            const bool pending = call_.gstrQueuePending;
+            const bool pending = call_.gstrQueuePending && !call_.queueAside;
             if (tick == 5) {
                 lblTerminal.setCaption(tr(txt::Logon));
                 writeToPort(field(call_.gstrPassword) + "\r");
@@ -37,15 +37,15 @@ void MainWindow::RunCallSchedule() {
                 lblTerminal.setCaption(tr(txt::SendingMessage));
                 writeToPort(field(txtMessage.text()) + "\r");
                 // The log keeps the message as typed, line breaks included.
-                logWhenSent(trimBlanks(lblPin1.caption()), trimBlanks(txtMessage.text()));
+                logWhenSent({trimBlanks(lblPin1.caption()), trimBlanks(txtMessage.text())});
             } else if (tick >= 14 && !pending) {
                 endSinglePage();
             } else if (tick == 14) {
-                // The queue record set may have been closed since it was
-                // filled (a CONNECT read while idle): open it afresh.
-                if (!shared_.grsQueue || !shared_.grsQueue->isOpen()) OpenQueue();
+                // Afresh: the table holds the pages not yet sent.
+                OpenQueue();
                 if (shared_.grsQueue->recordCount() > 0) {
                     shared_.grsQueue->moveFirst();
+                    skipSentRows();
                     call_.gstrNextItem = NextItem::Pin;
                 }
                 // With no row left the queue step ends the call as sent.
@@ -60,7 +60,10 @@ void MainWindow::RunCallSchedule() {
                 writeToPort(field(call_.gstrPassword) + "\r");
                 if (call_.gintIDReceived) {
                     call_.gintLastSendTick = 5;
-                    if (shared_.grsQueue->recordCount() > 0) shared_.grsQueue->moveFirst();
+                    if (shared_.grsQueue->recordCount() > 0) {
+                        shared_.grsQueue->moveFirst();
+                        skipSentRows();
+                    }
                     call_.gstrNextItem = NextItem::Pin;
                 } else {
                     abortNoIdRequest();
@@ -78,8 +81,8 @@ void MainWindow::RunCallSchedule() {
 
 void MainWindow::queueStep(int tick) {
     auto& queue = shared_.grsQueue;
-    // Rows are only removed at the hang-up: a queue with pages pending that
-    // holds none was emptied under the call, by someone else.
+    // The set was opened for this call, with pages pending: a set without a
+    // row means the table was emptied by someone else.
     if (queue && queue->isOpen() && queue->recordCount() == 0) {
         queueRowsGone();
         return;
@@ -96,15 +99,16 @@ void MainWindow::queueStep(int tick) {
     }
     if (call_.gstrNextItem == NextItem::Message) {
         lblTerminal.setCaption(tr(txt::SendingMessage));
-        const std::string pin = queue->field("QPin").value_or("");
-        const std::string message = queue->field("QMessage").value_or("");
-        writeToPort(data::oneLineField(message) + "\r");
+        const db::RowKey row = queue->key();
+        Page page{queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")};
+        writeToPort(data::oneLineField(page.message) + "\r");
         call_.gintQueueCount -= 1;
         call_.gintLastSendTick = tick;
         call_.gstrNextItem = NextItem::Pin;
         queue->moveNext();
+        skipSentRows();
         // The log keeps the page as stored.
-        logWhenSent(pin, message);
+        logWhenSent(page, row);
     } else if (call_.gstrNextItem == NextItem::Pin) {
         lblTerminal.setCaption(tr(txt::SendingPin));
         writeToPort(data::oneLineField(queue->field("QPin").value_or("")) + "\r");

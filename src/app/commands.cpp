@@ -123,10 +123,11 @@ void MainWindow::CleanDatabase() {
     // operator knows the database was not wholly cleared.
     Steps steps;
     // Persons go before the companies they name.
-    for (const char* table : {"Persons", "Paging", "Queue", "PreDefined"})
-        steps.run([&] { database().deleteAll(table); });
-    call_.gintQueueCount = 0;
-    call_.gstrQueuePending = false;
+    for (const char* table : {"Persons", "Paging"}) steps.run([&] { database().deleteAll(table); });
+    // Queued pages are named as they go unsent, and stay counted when they
+    // cannot go.
+    emptyQueue();
+    steps.run([&] { database().deleteAll("PreDefined"); });
     cboPersons.clear();
     cboPersons.setText(tr(mw::UserList));
     std::vector<std::string> tables;
@@ -138,6 +139,7 @@ void MainWindow::CleanDatabase() {
         shared_.gdbMain = db::Database::open(data::programFolder() / "quenlo1.mdb");
     });
     if (steps.failed()) errorBox(steps.firstFailure());
+    tellCallOutcome();
 }
 
 void MainWindow::SendHelpKey() {

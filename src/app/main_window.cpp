@@ -1,6 +1,8 @@
 // The main window's controls, menus and timers, as laid out in twips.
 #include "app/main_window.h"
 
+#include <exception>
+
 #include "data/program_folder.h"
 #include "platform/forms/builders.h"
 
@@ -232,7 +234,18 @@ void MainWindow::errorBox(const std::string& description) {
 }
 
 void MainWindow::OpenSetup(int tab) {
-    if (setupOpener_) setupOpener_(tab);
+    if (!setupOpener_) return;
+    setupOpener_(tab);
+    // The setup window may have changed the chosen person or their company:
+    // the labels show them as stored now. Not under a running call, which
+    // sends what the labels showed when it began.
+    if (call_.gstrPagingMode == PagingMode::Single && cboPersons.listIndex() != -1 && !callRunning()) {
+        try {
+            lookUpPerson();
+        } catch (const std::exception&) {
+            shared_.grsWork.reset();  // Send looks again and tells
+        }
+    }
 }
 
 }  // namespace tv::app

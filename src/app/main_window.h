@@ -3,7 +3,9 @@
 // commands of the paging call that read and write them. The commands run on
 // the window thread; the serial port is polled, never waited on.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/call_state.h"
 #include "data/shared_state.h"
@@ -215,16 +217,45 @@ private:
     // One output to the port; a failure ends the call (the port is gone, or
     // the line has not taken the previous output).
     void writeToPort(const std::string& text);
-    void appendLog(const std::string& unit, const std::string& message);
+    void appendLog(const Page& page);
     // A page whose message was just written: logged as soon as its bytes
-    // have left the program, never before.
-    void logWhenSent(const std::string& unit, const std::string& message);
+    // have left the program, never before; a queued page's row leaves the
+    // queue at the same moment.
+    void logWhenSent(const Page& page, std::optional<db::RowKey> queueRow = std::nullopt);
     // Logs the pages waiting for their bytes to leave, when they have.
     void logSentPages();
+    // A written page whose bytes left: logged, and its queue row taken out.
+    void pageSent(const WrittenPage& written);
     // The program ends: the pages whose bytes left are logged first.
     void logPagesBeforeEnd();
-    // One box for the log lines that could not be written, if any.
-    void tellLogFailures();
+    // What a call left to tell, once its line is down: log lines not
+    // written, the queue's table failing, pages dropped unsent.
+    void tellCallOutcome();
+
+    // ---- the queue's table
+    // The queued pages not yet sent, in table order.
+    std::vector<Page> unsentQueuedPages();
+    // Pages one a line for a box, the first few of many.
+    std::string pageList(const std::vector<Page>& pages) const;
+    // Takes out the rows of sent pages that could not be taken out before.
+    void retrySentRows();
+    // Moves the call's queue set past the rows of pages already sent.
+    void skipSentRows();
+    // The hang-up's emptying of the queue; the pages it drops unsent are
+    // kept to be named.
+    void emptyQueue();
+    // The queue's bookkeeping once its table is empty.
+    void forgetQueue();
+    // The chosen group's pages into the queue; false when refused (told).
+    bool queueGroupPages();
+    // The chosen person as stored now: unit number, company, modem number
+    // and password. What was found; a label whose row is not found keeps
+    // its text.
+    struct PersonFound {
+        bool person = false;
+        bool company = false;
+    };
+    PersonFound lookUpPerson();
     // Every end of a call before CONNECT: the company did not answer.
     void noAnswer();
     // The queue's rows were gone when the call came to send them.

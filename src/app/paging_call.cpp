@@ -1,5 +1,6 @@
 // Send, dial, hang-up, modem initialisation and the dial time-out.
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,7 @@ void MainWindow::SendPage() {
     call_.gintIDReceived = false;
     call_.gintSecondsWaited = 0;
     call_.gstrAcknowledged = false;
+    call_.queueAside = false;
     call_.unloggedPages.clear();
     try {
         if (!data::modemConfigPresent(data::programFolder())) {
@@ -52,11 +54,27 @@ void MainWindow::SendPage() {
             return;
         }
         if (!dialSettingsUsable()) return;
+        // The person as stored now: the setup window or another program may
+        // have changed their unit, company or its number since the choice.
+        // A company that is not stored has no number of its own to dial: the
+        // modem-number label may still show an earlier choice's.
+        bool companyKnown = true;
+        if (call_.gstrPagingMode == PagingMode::Single) {
+            const PersonFound found = lookUpPerson();
+            if (!found.person) {
+                runtime().messageBox({res::fill(tr(txt::PersonGoneText), {trimBlanks(cboPersons.text())}),
+                                      tr(txt::UserNotSelectedTitle), forms::BoxIcon::Information,
+                                      forms::BoxButtons::Ok, 0});
+                return;
+            }
+            companyKnown = found.company;
+        }
 
         setCallCommandsEnabled(false);
         SSPanel1.setCaption(tr(txt::WaitingForResponse));
         pnlReliable.setCaption(std::string(res::kProductTitle));
         if (!MSComm1.portOpen()) MSComm1.setPortOpen(true);
+        retrySentRows();
 
         if (call_.gstrPagingMode == PagingMode::Group) {
             if (cboGroups1.listIndex() == -1) {
@@ -64,30 +82,25 @@ void MainWindow::SendPage() {
                 setCallCommandsEnabled(true);
                 return;
             }
-            auto queue = database().openRecordset("Queue", db::Type::Dynaset);
-            auto group = database().openRecordset(cboGroups1.text(), db::Type::Dynaset);
-            if (group->recordCount() > 0) {
-                lblModemNumber.setCaption(group->field("GroupModemNumber").value_or(""));
-                while (!group->eof()) {
-                    call_.gintQueueCount += 1;
-                    queue->addNew();
-                    queue->setField("QPin", group->field("GroupPersonPin").value_or(""));
-                    // A group page keeps the message exactly as typed.
-                    queue->setField("QMessage", txtMessage.text());
-                    queue->update();
-                    group->moveNext();
-                }
-                group->close();
-                queue->close();
-                call_.gstrQueuePending = true;
+            if (!queueGroupPages()) {
+                setCallCommandsEnabled(true);
+                return;
             }
+        } else {
+            // A pager unit means a person only within its own company: kept
+            // pages go out behind a page to their company, and wait while a
+            // page to another company goes alone.
+            call_.queueAside =
+                call_.gstrQueuePending && call_.gstrQueueCompany != trimBlanks(lblCompanyName.caption());
         }
 
         OpenQueue();
 
         {
             auto company = database().openRecordset("Paging", "Modem_Num", trimBlanks(lblModemNumber.caption()));
-            if (company->recordCount() == 0) {
+            if (!companyKnown || company->recordCount() == 0) {
+                // Nothing was dialled: queued pages wait for the next call.
+                call_.queueAside = true;
                 HangUp();
                 box(txt::NoPasswordText, txt::NoPasswordTitle, forms::BoxIcon::Critical);
                 return;
@@ -128,8 +141,8 @@ void MainWindow::HangUp() {
     // Every step is tried; the hang-up reports no failure of its own.
     Steps steps;
 
-    // Pages whose bytes were still on their way are logged only when the
-    // port closes with nothing left behind.
+    // Pages whose bytes were still on their way are sent only when the port
+    // closes with nothing left behind.
     bool closedClean = false;
     std::string lost;
     if (MSComm1.portOpen()) {
@@ -144,12 +157,18 @@ void MainWindow::HangUp() {
         txtMessage.setEnabled(true);
         if (!call_.gintUserCancel) Label3.setCaption(tr(txt::Disconnected));
     }
+    // Settled before the queue is emptied or kept: a page that left is
+    // logged and out of the queue; one whose bytes never left stays queued.
+    for (const WrittenPage& written : std::exchange(call_.unloggedPages, {})) {
+        if (closedClean)
+            pageSent(written);
+        else if (written.queueRow)
+            call_.gintQueueCount += 1;
+    }
 
     if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed &&
-        !call_.gintNoAnswer) {
-        steps.run([&] { database().deleteAll("Queue"); });
-        call_.gstrQueuePending = false;
-        call_.gintQueueCount = 0;
+        !call_.gintNoAnswer && !call_.queueAside) {
+        emptyQueue();
         call_.gintSecondsWaited = 0;
         call_.gintIDReceived = false;
         if (mode == PagingMode::Group) {
@@ -160,6 +179,10 @@ void MainWindow::HangUp() {
             if (shared_.grsQueue) shared_.grsQueue->close();
         });
         shared_.grsQueue.reset();
+    } else {
+        // The queue holds exactly the pages not yet sent: with none left it
+        // waits for no call.
+        call_.gstrQueuePending = call_.gstrQueuePending && call_.gintQueueCount > 0;
     }
 
     Timer2.setEnabled(false);
@@ -174,6 +197,7 @@ void MainWindow::HangUp() {
     call_.gintCallFailed = false;
     call_.gintNoAnswer = false;
     call_.gintUserCancel = false;
+    call_.queueAside = false;
 
     if (settingsAfterCall_ && !MSComm1.portOpen()) {
         settingsAfterCall_ = false;
@@ -182,11 +206,8 @@ void MainWindow::HangUp() {
 
     // Boxes last, with the line down: the call state is settled before any
     // box lets timers run.
-    auto pages = std::exchange(call_.unloggedPages, {});
-    if (closedClean)
-        for (const auto& [unit, message] : pages) appendLog(unit, message);
     if (ending_) return;  // a signal ends the program: nobody to answer a box
-    tellLogFailures();
+    tellCallOutcome();
     if (!lost.empty()) errorBox(lost);
 }
 
@@ -249,8 +270,8 @@ void MainWindow::writeToPort(const std::string& text) {
     call_.pendingAfterWrite = MSComm1.pendingOutput();
 }
 
-void MainWindow::logWhenSent(const std::string& unit, const std::string& message) {
-    call_.unloggedPages.emplace_back(unit, message);
+void MainWindow::logWhenSent(const Page& page, std::optional<db::RowKey> queueRow) {
+    call_.unloggedPages.push_back({page, queueRow});
     logSentPages();
 }
 
@@ -262,7 +283,7 @@ void MainWindow::logSentPages() {
         return;  // the port is gone; the terminal watch tells
     }
     if (!MSComm1.portOpen() || MSComm1.pendingOutput() > 0) return;
-    for (const auto& [unit, message] : std::exchange(call_.unloggedPages, {})) appendLog(unit, message);
+    for (const WrittenPage& written : std::exchange(call_.unloggedPages, {})) pageSent(written);
 }
 
 void MainWindow::failCall() {
@@ -293,23 +314,16 @@ bool MainWindow::dialSettingsUsable() {
     return true;
 }
 
-void MainWindow::appendLog(const std::string& unit, const std::string& message) {
+void MainWindow::appendLog(const Page& page) {
     const forms::DateTime now = runtime().clock().wallNow();
     try {
-        data::appendLogEntry({now.year, now.month, now.day, now.hour, now.minute, now.second}, unit, message,
-                             data::programFolder());
+        data::appendLogEntry({now.year, now.month, now.day, now.hour, now.minute, now.second}, page.unit,
+                             page.message, data::programFolder());
     } catch (const std::exception& e) {
         // The page went out; the operator must know that its log line did
         // not, but not from a box that would hold the running call.
         call_.logFailures.emplace_back(e.what());
     }
-}
-
-void MainWindow::tellLogFailures() {
-    const auto failures = std::exchange(call_.logFailures, {});
-    if (failures.empty()) return;
-    errorBox(failures.size() == 1 ? failures.front()
-                                  : res::fill(tr(txt::NotLoggedText), {failures.front(), std::to_string(failures.size())}));
 }
 
 void MainWindow::logPagesBeforeEnd() {
@@ -319,7 +333,7 @@ void MainWindow::logPagesBeforeEnd() {
         // they did.
         try {
             MSComm1.setPortOpen(false);
-            for (const auto& [unit, message] : std::exchange(call_.unloggedPages, {})) appendLog(unit, message);
+            for (const WrittenPage& written : std::exchange(call_.unloggedPages, {})) pageSent(written);
         } catch (const std::exception&) {
             // Bytes that never left: those pages were not sent.
         }

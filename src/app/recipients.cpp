@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/main_window.h"
+#include "data/lookup.h"
 #include "data/schema.h"
 #include "data/text.h"
 #include "platform/db/database.h"
@@ -16,26 +17,36 @@ using data::trimBlanks;
 
 void MainWindow::SelectPerson() {
     try {
-        shared_.grsWork = database().openRecordset("Persons", "Name", trimBlanks(cboPersons.text()));
-        if (shared_.grsWork->recordCount() > 0) {
-            lblPin1.setCaption(shared_.grsWork->field("Pin").value_or(""));
-            lblCompanyName.setCaption(trimBlanks(shared_.grsWork->field("Company").value_or("")));
-        }
-        shared_.grsWork->close();
-
-        // Runs also when no person was found: the company label may still
-        // name a company from an earlier choice.
-        shared_.grsWork = database().openRecordset("Paging", "Paging_Co", lblCompanyName.caption());
-        if (shared_.grsWork->recordCount() > 0) {
-            lblModemNumber.setCaption(shared_.grsWork->field("Modem_Num").value_or(""));
-            call_.gstrPassword = shared_.grsWork->field("Password").value_or("");
-        }
-        shared_.grsWork->close();
-        shared_.grsWork.reset();
+        lookUpPerson();
     } catch (const std::exception& e) {
         shared_.grsWork.reset();
         errorBox(e.what());
     }
+}
+
+MainWindow::PersonFound MainWindow::lookUpPerson() {
+    PersonFound found;
+    // The entry chosen is the person paged: of two names that differ only in
+    // letter case, the one listed.
+    shared_.grsWork = data::openMatching(database(), "Persons", "Name", trimBlanks(cboPersons.text()));
+    if (shared_.grsWork->recordCount() > 0) {
+        found.person = true;
+        lblPin1.setCaption(shared_.grsWork->field("Pin").value_or(""));
+        lblCompanyName.setCaption(trimBlanks(shared_.grsWork->field("Company").value_or("")));
+    }
+    shared_.grsWork->close();
+
+    // Runs also when no person was found: the company label may still name
+    // a company from an earlier choice.
+    shared_.grsWork = data::openMatching(database(), "Paging", "Paging_Co", lblCompanyName.caption());
+    if (shared_.grsWork->recordCount() > 0) {
+        found.company = true;
+        lblModemNumber.setCaption(shared_.grsWork->field("Modem_Num").value_or(""));
+        call_.gstrPassword = shared_.grsWork->field("Password").value_or("");
+    }
+    shared_.grsWork->close();
+    shared_.grsWork.reset();
+    return found;
 }
 
 void MainWindow::AddToQueue() {

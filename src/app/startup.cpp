@@ -67,16 +67,28 @@ void MainWindow::StartMainWindow() {
     if (shared_.gdbMain) {
         steps.run([&] { data::ensureSchema(*shared_.gdbMain); });
         // Pages that a run which ended unexpectedly left queued were never
-        // sent: the operator hears of them before they go.
+        // sent: they are dropped and named to the operator, since they are
+        // gone once the box is answered. Rows that cannot be dropped (the
+        // file is held by another program) are never sent either: they
+        // belong to no call of this run.
+        std::vector<Page> left;
+        std::vector<db::RowKey> rows;
         steps.run([&] {
-            long left = 0;
-            shared_.gdbMain->forEachRow("Queue", {"QPin"}, [&left](db::Database::RowView) { ++left; });
-            if (left > 0)
-                runtime().messageBox({res::fill(tr(res::call::UnsentQueueText), {std::to_string(left)}),
-                                      std::string(res::kProductTitleV), forms::BoxIcon::Exclamation,
-                                      forms::BoxButtons::Ok, 0});
+            auto queue = shared_.gdbMain->openRecordset("Queue", db::Type::Dynaset);
+            for (; !queue->eof(); queue->moveNext()) {
+                rows.push_back(queue->key());
+                left.push_back({queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")});
+            }
         });
-        steps.run([&] { shared_.gdbMain->deleteAll("Queue"); });
+        steps.run([&] {
+            shared_.gdbMain->deleteAll("Queue");
+            rows.clear();
+        });
+        call_.sentRows.insert(rows.begin(), rows.end());
+        if (!left.empty())
+            runtime().messageBox(
+                {res::fill(tr(res::call::UnsentQueueText), {std::to_string(left.size()), pageList(left)}),
+                 std::string(res::kProductTitleV), forms::BoxIcon::Exclamation, forms::BoxButtons::Ok, 0});
         // Every person's name, in the order a record set walks them, read in
         // one statement: with many persons a walk through a record set is
         // what the operator would wait for.
@@ -120,7 +132,7 @@ void MainWindow::ConfirmQuit(bool& cancel) {
         if (services_.effects) services_.effects->AnimateFormClose(*this, 500);
         // Every page that went out is in the log before the program ends.
         logPagesBeforeEnd();
-        tellLogFailures();
+        tellCallOutcome();
         // Ends at once: no unload runs, a running call is not hung up.
         runtime().quit();
     }

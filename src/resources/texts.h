@@ -98,6 +98,12 @@ inline constexpr Bilingual SelectGroupTitle{"Select first", "Seleccione primero"
 inline constexpr Bilingual NoPasswordText{"Password not supplied for this paging company",
                                           "Código de acceso no fue especificado"};
 inline constexpr Bilingual NoPasswordTitle{"Password not supplied", "Código de acceso"};
+// The chosen person is no longer stored ({0}: the name as listed).
+inline constexpr Bilingual PersonGoneText{
+    "{0} was not found among the persons (it may have been deleted meanwhile), so nothing was sent. Choose the "
+    "person again.",
+    "{0} no se encontró entre las personas (pudo haber sido borrado), así que no se envió nada. Escoja la "
+    "persona de nuevo."};
 inline constexpr Bilingual AlreadyInitialized{"The modem was already initialized", "El modem ya fue inicializado"};
 inline constexpr Bilingual AlreadyInitializedTitle{"Tessivar v1.1", "Tessivar v1.1 "};
 inline constexpr Bilingual PortNotAvailable{"The serial port you selected is not available",
@@ -143,12 +149,37 @@ inline constexpr Bilingual NotLoggedText{
     "{0}\n\nPages sent but missing from the page log: {1}.",
     "{0}\n\nMensajes enviados que no quedaron en la bitácora: {1}."};
 
-// Start-up found pages that an earlier run left in the queue.
+// Start-up found pages that an earlier run left in the queue ({1}: the pages).
 inline constexpr Bilingual UnsentQueueText{
     "Queued pages of the last run that were not sent: {0}. They have been removed from the queue; send them "
-    "again if they are still needed.",
+    "again if they are still needed.\n\n{1}",
     "Mensajes en cola de la última ejecución que no fueron enviados: {0}. Fueron eliminados de la cola; "
-    "envíelos de nuevo si todavía hacen falta."};
+    "envíelos de nuevo si todavía hacen falta.\n\n{1}"};
+
+// Pages named in a box, one a line: unit number and the start of the message.
+inline constexpr Bilingual PageLine{"Unit {0}: {1}", "Unidad {0}: {1}"};
+inline constexpr Bilingual MorePages{"... and {0} more", "... y {0} más"};
+
+// A hang-up removed queued pages that were never sent ({1}: the pages).
+inline constexpr Bilingual DroppedPagesText{
+    "Queued pages removed from the queue without being sent: {0}.\n\n{1}\n\nSend them again if they are still "
+    "needed.",
+    "Mensajes en cola eliminados de la cola sin ser enviados: {0}.\n\n{1}\n\nEnvíelos de nuevo si todavía "
+    "hacen falta."};
+// The queue's table failed under a call or a hang-up.
+inline constexpr Bilingual SentRowNotRemovedText{
+    "A page that went out could not be taken out of the queue: {0}\n\nIt will not be sent again.",
+    "Un mensaje que salió no pudo quitarse de la cola: {0}\n\nNo se enviará de nuevo."};
+inline constexpr Bilingual QueueNotEmptiedText{
+    "The queue could not be emptied: {0}\n\nIts pages not sent stay in the queue: {1}.",
+    "No se pudo vaciar la cola: {0}\n\nSus mensajes no enviados siguen en la cola: {1}."};
+// A group send while the queue holds another company's pages ({0} pages
+// for {1}).
+inline constexpr Bilingual QueueOfOtherCompanyText{
+    "Queued pages for {1} are waiting to be sent: {0}. A group of another paging company cannot join them: send "
+    "a page to a person of {1} to send them, or press Cancel to remove them.",
+    "Mensajes en cola para {1} que esperan ser enviados: {0}. Un grupo de otra compañia de mensajes no puede "
+    "unirse a ellos: envíe un mensaje a una persona de {1} para enviarlos, o presione Cancelar para eliminarlos."};
 
 // Status lines of the call.
 inline constexpr Bilingual WaitingForResponse{"Waiting for response", "Esperando por respuesta"};

@@ -94,8 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                "Phone is Busy"},
         Ending{"BusyAfterConnect", [](PeerScript& s) { s.login = PeerScript::Login::BusyAfterConnect; }, true,
                "Paging Company is busy", "Phone is Busy"},
+        // The queue is dropped, and the operator learns which pages did not go.
         Ending{"InvalidUnit", [](PeerScript& s) { s.invalidUnits = {"1234"}; }, false,
-               "Paging unit is invalid. Aborting!!", ""},
+               "Paging unit is invalid. Aborting!!",
+               "Queued pages removed from the queue without being sent: 1.\n\nUnit 2345: Queued for Bruno\n\nSend "
+               "them again if they are still needed."},
         Ending{"NoIdRequest", [](PeerScript& s) { s.login = PeerScript::Login::NoIdRequest; }, true,
                "Sending Pin Id", "Paging Company did not send ID request"},
         Ending{"ThirdIdReading", [](PeerScript& s) { s.login = PeerScript::Login::AlwaysId; }, true,

@@ -227,7 +227,9 @@ TEST_F(CallFaultTest, RefusedQueueEntryCountsRightAfterAHangUpUnderItsBox) {
         return forms::Answer::Ok;
     });
     window->AddToQueue();  // nobody chosen: the company label reads "None"
-    ASSERT_EQ(rt.boxes().size(), 1u);
+    // The refusal, and within it the hang-up's naming of the page it dropped.
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_NE(rt.boxes()[1].request.text.find("Unit 2345: Queued for Bruno"), std::string::npos);
     EXPECT_FALSE(window->MSComm1.portOpen());
     EXPECT_EQ(queueRows(), 0);
     EXPECT_EQ(window->call().gintQueueCount, 0);

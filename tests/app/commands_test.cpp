@@ -358,7 +358,12 @@ TEST_F(CleanDatabaseTest, YesEmptiesTablesDropsGroupsAndReopens) {
     window->call().gstrPassword = "PW";
     const auto before = shared.gdbMain;
     window->keyPress("Ctrl+Z");
-    ASSERT_EQ(rt.boxes().size(), 1u);  // the question, no failure
+    // The question, then the queued page that went unsent, named; no failure.
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_EQ(rt.boxes()[1].request.text,
+              "Queued pages removed from the queue without being sent: 1.\n\nUnit 1234: queued\n\nSend them again if "
+              "they are still needed.");
+    EXPECT_EQ(rt.boxes()[1].request.icon, forms::BoxIcon::Exclamation);
 
     ASSERT_TRUE(shared.gdbMain);
     EXPECT_NE(shared.gdbMain, before);

@@ -12,6 +12,7 @@ namespace {
 class SendCheckTest : public CallFixture {
 public:
     // The table's arrangements reach the fixture through these.
+    using CallFixture::addPerson;
     using CallFixture::choosePerson;
     using CallFixture::dir;
     using CallFixture::shared;
@@ -91,13 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
                       t.typeMessage("Hello");
                   },
                   "You must select a group before sending the messages", true},
-        SendCheck{"NoPasswordForTheModemNumber",
+        // Eve's company is not stored: the modem-number label still shows
+        // Ana's company's number, which must not be dialled for Eve.
+        SendCheck{"CompanyNotStoredDialsNothing",
                   [](SendCheckTest& t) {
+                      t.addPerson("Eve", "5678", "Ghost");
+                      t.window->cboPersons.addItem("Eve");
                       t.choosePerson("Ana");
-                      t.window->lblModemNumber.setCaption("5550000");
+                      t.choosePerson("Eve");
+                      ASSERT_EQ(t.window->lblModemNumber.caption(), "5551234");
                       t.typeMessage("Hello");
                   },
                   "Password not supplied for this paging company", false},
+        SendCheck{"PersonDeletedSinceChosen",
+                  [](SendCheckTest& t) {
+                      t.choosePerson("Ana");
+                      t.shared.gdbMain->deleteWhere("Persons", "Name", "Ana");
+                      t.typeMessage("Hello");
+                  },
+                  "Ana was not found among the persons (it may have been deleted meanwhile), so nothing was sent. "
+                  "Choose the person again.",
+                  false},
         // Settings that give no dial command: nothing is dialled, not even on
         // the default port, and the box names the setting to fix.
         SendCheck{"PortItemUnset",
@@ -143,17 +158,21 @@ TEST_F(SendCheckTest, GroupModeWithoutAGroupShowsWaitingAndThePortReadsOpen) {
     EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Group);
 }
 
-TEST_F(SendCheckTest, MissingPasswordHangsUpAndEmptiesTheQueue) {
+// Nothing is dialled without a password, so the queue waits for the next
+// call instead of being dropped with the page that could not go.
+TEST_F(SendCheckTest, MissingPasswordHangsUpAndKeepsTheQueue) {
     choosePerson("Bruno");
     typeMessage("Queued");
     window->AddToQueue();
     ASSERT_EQ(queueRows(), 1);
-    choosePerson("Ana");
-    window->lblModemNumber.setCaption("5550000");
+    addPerson("Eve", "5678", "Ghost");
+    window->cboPersons.addItem("Eve");
+    choosePerson("Eve");
     typeMessage("Hello");
     window->SendPage();
-    EXPECT_EQ(queueRows(), 0);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(queueRows(), 1);
+    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_TRUE(window->call().gstrQueuePending);
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.title, "Password not supplied");
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
@@ -175,8 +194,15 @@ TEST_F(SendCheckTest, DialModeInOtherLettersStillDials) {
 }
 
 TEST_F(SendCheckTest, ApostropheInTheModemNumberIsOnlyData) {
-    choosePerson("Ana");
-    window->lblModemNumber.setCaption("x' OR '1'='1");
+    data::createGroupTable(*shared.gdbMain, "GROUPQuote");
+    auto group = shared.gdbMain->openRecordset("GROUPQuote", db::Type::Dynaset);
+    group->addNew();
+    group->setField("GroupPerson", "Ana");
+    group->setField("GroupPersonPin", "1234");
+    group->setField("GroupModemNumber", "x' OR '1'='1");
+    group->update();
+    window->StartGroupPaging();
+    window->cboGroups1.choose(0);
     typeMessage("Hello");
     window->SendPage();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Password not supplied for this paging company"});

@@ -359,19 +359,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Pages that a run which ended unexpectedly left queued are told of, by
-// number, before start-up empties the queue.
+// Pages that a run which ended unexpectedly left queued are dropped and
+// named, unit and the start of the message, since they are gone once the box
+// is answered.
 TEST_F(StartupFixture, PagesLeftQueuedByTheLastRunAreToldOfThenDropped) {
     {
         auto d = seedDatabase();
         addRow(*d, "Queue", {{"QPin", "1"}, {"QMessage", "left over"}});
-        addRow(*d, "Queue", {{"QPin", "2"}, {"QMessage", "left over"}});
+        addRow(*d, "Queue", {{"QPin", "2"}, {"QMessage", "Call the office about the meeting\r\nat three, not four"}});
     }
     start();
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.text,
               "Queued pages of the last run that were not sent: 2. They have been removed from the queue; send "
-              "them again if they are still needed.");
+              "them again if they are still needed.\n\nUnit 1: left over\nUnit 2: Call the office about the "
+              "meeting at thr...");
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Exclamation);
     EXPECT_EQ(rows(*shared.gdbMain, "Queue"), 0);
 }

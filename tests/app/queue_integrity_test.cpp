@@ -1,0 +1,358 @@
+// Each page once, to the right pager: a kept queue goes out only on a call to
+// its own company, a group sent again pages each member once, a queued page
+// leaves the queue the moment it is logged as sent, and a page dropped unsent
+// is named. Skytel (5551234) has Ana 1234, Bruno 2345 and Carla 3456; Metro
+// (5559876) has Dario 4567.
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+
+#include "app/call_fixture.h"
+#include "platform/db/timing.h"
+#include "resources/texts.h"
+
+namespace tv::test {
+namespace {
+
+class QueueIntegrityTest : public CallFixture {
+protected:
+    // Sends `message` to `name` over a line that behaves as `s`, and runs the
+    // call to its end.
+    void page(const std::string& name, const std::string& message, PeerScript s) {
+        choosePerson(name);
+        typeMessage(message);
+        send(s);
+    }
+
+    void sendGroup(const std::string& message, PeerScript s) {
+        window->StartGroupPaging();
+        window->cboGroups1.choose(0);
+        typeMessage(message);
+        send(s);
+    }
+
+    void send(PeerScript s) {
+        peer->setScript(s);
+        callStart = peer->lines().size();
+        window->SendPage();
+        ASSERT_TRUE(runUntil([&] { return idle(); }, 60000));
+        run(500);
+    }
+
+    void queue(const std::string& name, const std::string& message) {
+        choosePerson(name);
+        typeMessage(message);
+        window->AddToQueue();
+    }
+
+    // What the terminal received online in the last call.
+    std::vector<std::string> lastCall() const {
+        std::vector<std::string> out;
+        for (std::size_t i = callStart; i < peer->lines().size(); ++i)
+            if (peer->lines()[i].online) out.push_back(peer->lines()[i].text);
+        return out;
+    }
+
+    long times(const std::vector<std::string>& lines, const std::string& text) const {
+        return std::count(lines.begin(), lines.end(), text);
+    }
+
+    std::string log() const { return dir.read("logfile.dat"); }
+
+    long logged(const std::string& text) const {
+        const std::string all = log();
+        long n = 0;
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+        return n;
+    }
+
+    PeerScript metro() const {
+        PeerScript s = script;
+        s.password = "METROPW";
+        return s;
+    }
+
+    // The rows of the queue's table, unit numbers in table order.
+    std::vector<std::string> queuedUnits() {
+        std::vector<std::string> units;
+        shared.gdbMain->forEachRow("Queue", {"QPin"}, [&](db::Database::RowView row) {
+            units.emplace_back(row[0].value_or(""));
+        });
+        return units;
+    }
+
+    std::size_t callStart = 0;
+};
+
+// How a call to Skytel ends with its pages kept.
+struct KeptEnd {
+    const char* name;
+    bool group;
+    PeerScript::Dial dial;
+    friend void PrintTo(const KeptEnd& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeptQueueTable : public QueueIntegrityTest, public ::testing::WithParamInterface<KeptEnd> {};
+
+// Skytel's kept pages are not Metro's: a page to Dario goes alone to Metro's
+// terminal, and Skytel's pages go out behind the next page to Skytel.
+TEST_P(KeptQueueTable, KeptPagesGoOnlyToTheirOwnCompany) {
+    const KeptEnd& c = GetParam();
+    data::ModemConfig config = designConfig();
+    config.TimeOut = "5";
+    writeModemConfig(config);
+    applyModemConfig();
+    PeerScript failing = script;
+    failing.dial = c.dial;
+    std::vector<std::string> kept;
+    if (c.group) {
+        addGroup("GROUPSales", {"Ana", "Bruno", "Carla"});
+        sendGroup("Meeting at 3", failing);
+        kept = {"1234", "2345", "3456"};
+    } else {
+        queue("Bruno", "Queued for Bruno");
+        page("Ana", "Hello Ana", failing);
+        kept = {"2345"};
+    }
+    ASSERT_EQ(queuedUnits(), kept);
+    ASSERT_EQ(window->call().gintQueueCount, static_cast<int>(kept.size()));
+
+    page("Dario", "Hello Dario", metro());
+    EXPECT_EQ(peer->dialled(), "ATDT5559876");
+    const auto toMetro = lastCall();
+    EXPECT_EQ(times(toMetro, "4567"), 1);
+    EXPECT_EQ(times(toMetro, "Hello Dario"), 1);
+    for (const auto& unit : kept) EXPECT_EQ(times(toMetro, unit), 0) << unit << " reached Metro";
+    EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
+    EXPECT_EQ(logged(" Unit: "), 1) << log();
+    EXPECT_EQ(queuedUnits(), kept);
+    EXPECT_EQ(window->call().gintQueueCount, static_cast<int>(kept.size()));
+    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_TRUE(rt.boxes().size() <= 1u);  // the busy box, if any
+
+    page("Carla", "Hello Carla", script);
+    EXPECT_EQ(peer->dialled(), "ATDT5551234");
+    const auto toSkytel = lastCall();
+    for (const auto& unit : kept) EXPECT_EQ(times(toSkytel, unit), unit == "3456" ? 2 : 1) << unit;
+    EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
+    EXPECT_TRUE(queuedUnits().empty());
+    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(logged(" Unit: "), static_cast<long>(2 + kept.size())) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, KeptQueueTable,
+                         ::testing::Values(KeptEnd{"GroupBusy", true, PeerScript::Dial::Busy},
+                                           KeptEnd{"GroupNotAnswered", true, PeerScript::Dial::Silent},
+                                           KeptEnd{"QueueBusy", false, PeerScript::Dial::Busy}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A kept group queue holds the queue's company like a first entry does:
+// another company's person is refused by Add to queue, and another
+// company's group by Send, with the waiting pages' company and count.
+TEST_F(QueueIntegrityTest, AKeptQueueRefusesAnotherCompanysPagesBesideIt) {
+    addGroup("GROUPSales", {"Ana", "Bruno", "Carla"});
+    PeerScript busy = script;
+    busy.dial = PeerScript::Dial::Busy;
+    sendGroup("Meeting at 3", busy);
+    ASSERT_EQ(queuedUnits().size(), 3u);
+    rt.clearRecords();
+
+    queue("Dario", "Not for Skytel");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{res::call::QueueCompanyText.en.data()});
+    EXPECT_EQ(queuedUnits().size(), 3u);
+    EXPECT_EQ(window->call().gintQueueCount, 3);
+
+    rt.clearRecords();
+    addGroup("GROUPMetro", {"Dario"});
+    window->StartGroupPaging();
+    window->cboGroups1.choose(0);  // GROUPMetro sorts first
+    ASSERT_EQ(window->cboGroups1.text(), "GROUPMetro");
+    typeMessage("Metro meeting");
+    const std::size_t before = peer->lines().size();
+    window->SendPage();
+    run(2000);
+    EXPECT_EQ(boxTexts(),
+              std::vector<std::string>{"Queued pages for Skytel are waiting to be sent: 3. A group of another paging "
+                                       "company cannot join them: send a page to a person of Skytel to send them, or "
+                                       "press Cancel to remove them."});
+    EXPECT_EQ(peer->lines().size(), before);  // nothing dialled
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(window->Image4.enabled());
+    EXPECT_EQ(queuedUnits(), (std::vector<std::string>{"1234", "2345", "3456"}));
+}
+
+// Sending a group again after its call was busy pages each member once, with
+// the message of the new send.
+TEST_F(QueueIntegrityTest, SendingAGroupAgainPagesEachMemberOnce) {
+    addGroup("GROUPSales", {"Ana", "Bruno", "Carla"});
+    PeerScript busy = script;
+    busy.dial = PeerScript::Dial::Busy;
+    queue("Ana", "Single before the group");
+    sendGroup("Meeting at 3", busy);
+    ASSERT_EQ(queuedUnits().size(), 4u);
+
+    sendGroup("Meeting moved to 4", script);
+    const auto lines = lastCall();
+    EXPECT_EQ(times(lines, "1234"), 2);  // the single page and the group's
+    EXPECT_EQ(times(lines, "2345"), 1);
+    EXPECT_EQ(times(lines, "3456"), 1);
+    EXPECT_EQ(times(lines, "Meeting moved to 4"), 3);
+    EXPECT_EQ(times(lines, "Meeting at 3"), 0);
+    EXPECT_EQ(times(lines, "Single before the group"), 1);
+    EXPECT_EQ(logged(" Unit: "), 4) << log();
+    EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
+    EXPECT_TRUE(queuedUnits().empty());
+}
+
+// The line drops 0.3 s after the terminal took Bruno's queued page: his row
+// is already out of the queue, so the next call sends Carla's alone.
+TEST_F(QueueIntegrityTest, APageLeavesTheQueueTheMomentItIsLoggedAsSent) {
+    queue("Bruno", "Queued for Bruno");
+    queue("Carla", "Queued for Carla");
+    choosePerson("Ana");
+    typeMessage("Hello Ana");
+    window->SendPage();
+    ASSERT_TRUE(runUntil([&] { return peer->received().find("Queued for Bruno\r") != std::string::npos; }, 60000));
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"3456"});
+    run(300);
+    peer->noCarrier();
+    ASSERT_TRUE(runUntil([&] { return idle(); }, 5000));
+    run(500);
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"3456"});
+    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_TRUE(window->call().gstrQueuePending);
+
+    page("Ana", "Hello again", script);
+    const auto lines = lastCall();
+    EXPECT_EQ(times(lines, "Queued for Bruno"), 0);
+    EXPECT_EQ(times(lines, "Queued for Carla"), 1);
+    EXPECT_EQ(logged("Queued for Bruno"), 1) << log();
+    EXPECT_EQ(logged("Queued for Carla"), 1) << log();
+    EXPECT_TRUE(queuedUnits().empty());
+}
+
+// The program ends on a signal after Bruno's page went out: the queue the
+// next start finds holds Carla's page only.
+TEST_F(QueueIntegrityTest, ASignalAfterAQueuedPageLeavesOnlyTheUnsentOnesQueued) {
+    queue("Bruno", "Queued for Bruno");
+    queue("Carla", "Queued for Carla");
+    choosePerson("Ana");
+    typeMessage("Hello Ana");
+    window->SendPage();
+    ASSERT_TRUE(runUntil([&] { return peer->received().find("Queued for Bruno\r") != std::string::npos; }, 60000));
+    run(300);
+    window->EndOnSignal();
+    EXPECT_TRUE(rt.quitCalled());
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"3456"});
+    EXPECT_EQ(logged("Queued for Bruno"), 1) << log();
+}
+
+// Another program holds the file for writing through the call: the pages go
+// out, each is logged, the queue rows that could not be taken out are told
+// of once, and the next call sends none of them again.
+TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
+    struct ShortWait {
+        ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(20)); }
+        ~ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(2000)); }
+    } shortWait;
+    queue("Bruno", "Queued for Bruno");
+    queue("Carla", "Queued for Carla");
+    auto other = db::Database::open(dir / "quenlo1.mdb");
+    other->beginTrans();
+    other->deleteWhere("PreDefined", "Topic", "none");  // takes the write lock
+    page("Ana", "Hello Ana", script);
+    EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
+    EXPECT_EQ(logged(" Unit: "), 3) << log();
+    EXPECT_EQ(window->call().gintQueueCount, 0);
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_NE(rt.boxes()[0].request.text.find("It will not be sent again."), std::string::npos)
+        << rt.boxes()[0].request.text;
+    EXPECT_EQ(queuedUnits().size(), 2u);  // still in the table, held by the other program
+
+    // Still held at the next call: nothing of the queue goes out again.
+    rt.clearRecords();
+    page("Ana", "Second page", script);
+    EXPECT_EQ(times(lastCall(), "Queued for Bruno"), 0);
+    EXPECT_EQ(times(lastCall(), "Queued for Carla"), 0);
+    EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
+
+    // Once the file is free, the next Send takes them out.
+    other->rollback();
+    page("Ana", "Third page", script);
+    EXPECT_EQ(times(lastCall(), "Queued for Bruno"), 0);
+    EXPECT_TRUE(queuedUnits().empty());
+    EXPECT_EQ(logged("Queued for"), 2) << log();
+}
+
+// The terminal refuses Carla's unit after Bruno's page went out: the queue
+// is emptied as ever, and the box names Carla's page, not Bruno's.
+TEST_F(QueueIntegrityTest, PagesAnEndDropsUnsentAreNamed) {
+    queue("Bruno", "Queued for Bruno");
+    queue("Carla", "Queued for Carla");
+    PeerScript s = script;
+    s.invalidUnits = {"3456"};
+    page("Ana", "Hello Ana", s);
+    EXPECT_EQ(window->lblTerminal.caption(), "Paging unit is invalid. Aborting!!");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Queued pages removed from the queue without being sent: "
+                                                   "1.\n\nUnit 3456: Queued for Carla\n\nSend them again if they "
+                                                   "are still needed."});
+    EXPECT_TRUE(queuedUnits().empty());
+    EXPECT_EQ(logged("Queued for Bruno"), 1);
+
+    // The operator's Cancel of a kept queue names what it drops, in the
+    // interface language.
+    rt.clearRecords();
+    window->mnuEspanol.click();
+    queue("Bruno", "Otra vez");
+    window->SSCommand2.click();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Mensajes en cola eliminados de la cola sin ser enviados: "
+                                                   "1.\n\nUnidad 2345: Otra vez\n\nEnvíelos de nuevo si todavía "
+                                                   "hacen falta."});
+    EXPECT_TRUE(queuedUnits().empty());
+}
+
+// Two persons whose names differ only in the case of accented letters (made
+// by another program): the entry picked is the person shown, sent and logged.
+TEST_F(QueueIntegrityTest, TheEntryPickedIsThePersonPaged) {
+    addPerson("José Pérez", "3001", "Skytel");
+    addPerson("JOSÉ PÉREZ", "3002", "Skytel");
+    window->cboPersons.addItem("José Pérez");
+    window->cboPersons.addItem("JOSÉ PÉREZ");
+    page("JOSÉ PÉREZ", "Hola", script);
+    EXPECT_EQ(window->lblPin1.caption(), "3002");
+    EXPECT_EQ(times(lastCall(), "3002"), 1);
+    EXPECT_EQ(times(lastCall(), "3001"), 0);
+    EXPECT_EQ(logged("Unit: 3002 Message: Hola"), 1) << log();
+
+    page("José Pérez", "Hola", script);
+    EXPECT_EQ(window->lblPin1.caption(), "3001");
+}
+
+// The chosen person's company gets another modem number in the setup window,
+// then another again from another program: the labels follow the first, and
+// Send dials the number stored at that moment.
+TEST_F(QueueIntegrityTest, SendDialsTheNumberStoredNow) {
+    const auto renumber = [&](const std::string& modem) {
+        auto company = shared.gdbMain->openRecordset("Paging", "Paging_Co", "Skytel");
+        company->edit();
+        company->setField("Modem_Num", modem);
+        company->update();
+    };
+    window->setSetupOpener([&](int) { renumber("5550001"); });
+    choosePerson("Carla");
+    ASSERT_EQ(window->lblModemNumber.caption(), "5551234");
+    window->OpenSetup(2);
+    EXPECT_EQ(window->lblModemNumber.caption(), "5550001");
+
+    renumber("5550002");
+    typeMessage("Hello Carla");
+    window->SendPage();
+    run(kStepMs);
+    EXPECT_TRUE(rt.boxes().empty()) << boxTexts().front();
+    EXPECT_EQ(peer->dialled(), "ATDT5550002");
+    EXPECT_EQ(window->lblModemNumber.caption(), "5550002");
+}
+
+}  // namespace
+}  // namespace tv::test
