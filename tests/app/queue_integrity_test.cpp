@@ -285,6 +285,33 @@ TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
     EXPECT_EQ(logged("Queued for"), 2) << log();
 }
 
+// Cancel cannot empty a queue another program holds: the operator is told,
+// the page stays counted and goes out, once, with the next call to Skytel.
+TEST_F(QueueIntegrityTest, AQueueThatCannotBeEmptiedSaysSoAndKeepsItsPages) {
+    struct ShortWait {
+        ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(20)); }
+        ~ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(2000)); }
+    } shortWait;
+    queue("Bruno", "Queued for Bruno");
+    {
+        auto other = db::Database::open(dir / "quenlo1.mdb");
+        db::Transaction held(*other);
+        other->deleteWhere("PreDefined", "Topic", "none");  // takes the write lock
+        window->SSCommand2.click();
+    }
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_NE(rt.boxes()[0].request.text.find("The queue could not be emptied: "), std::string::npos);
+    EXPECT_NE(rt.boxes()[0].request.text.find("Its pages not sent stay in the queue: 1."), std::string::npos);
+    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_TRUE(window->call().gstrQueuePending);
+
+    page("Ana", "Hello Ana", script);
+    EXPECT_EQ(times(lastCall(), "Queued for Bruno"), 1);
+    EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
+    EXPECT_TRUE(queuedUnits().empty());
+}
+
 // The terminal refuses Carla's unit after Bruno's page went out: the queue
 // is emptied as ever, and the box names Carla's page, not Bruno's.
 TEST_F(QueueIntegrityTest, PagesAnEndDropsUnsentAreNamed) {
