@@ -37,6 +37,9 @@ void MainWindow::PollTerminal() {
     SSPanel3.setCaption(tr(MSComm1.portOpen() ? mw::PortOpen : mw::PortClosed));
     MSComm1.setInputLen(0);
     if (!MSComm1.portOpen()) return;
+    // A page whose bytes have left is logged, and out of the queue, before
+    // the terminal's answer to it is read.
+    logSentPages();
 
     std::string reading;
     try {
