@@ -55,7 +55,7 @@ public:
         std::string chunk;
         std::size_t written = 0;
         for (int i = 0; written < size; ++i) {
-            const data::DateTime when{1997, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i / 60) % 60};
+            const forms::DateTime when{1997, 1 + i % 12, 1 + i % 28, i % 24, i % 60, (i / 60) % 60};
             const std::string message = "Call the office about order " + std::to_string(100000 + i % 900000) +
                                         " before five; the client is waiting.";
             chunk += data::logEntry(when, std::to_string(5550000 + i % 1000000), message) + "\r\n";

@@ -315,10 +315,8 @@ bool MainWindow::dialSettingsUsable() {
 }
 
 void MainWindow::appendLog(const Page& page) {
-    const forms::DateTime now = runtime().clock().wallNow();
     try {
-        data::appendLogEntry({now.year, now.month, now.day, now.hour, now.minute, now.second}, page.unit,
-                             page.message, data::programFolder());
+        data::appendLogEntry(runtime().clock().wallNow(), page.unit, page.message, data::programFolder());
     } catch (const std::exception& e) {
         // The page went out; the operator must know that its log line did
         // not, but not from a box that would hold the running call.

@@ -1,7 +1,5 @@
 #include "data/page_log.h"
 
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
 #include "data/file_io.h"
@@ -16,26 +14,18 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-DateTime DateTime::now() {
-    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    ::localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
-}
-
-std::string dateText(const DateTime& when) {
+std::string dateText(const forms::DateTime& when) {
     return std::to_string(when.month) + "/" + std::to_string(when.day) + "/" +
            std::to_string(when.year);
 }
 
-std::string timeText(const DateTime& when) {
+std::string timeText(const forms::DateTime& when) {
     const int hour12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
     return std::to_string(hour12) + ":" + twoDigits(when.minute) + ":" + twoDigits(when.second) +
            (when.hour < 12 ? " AM" : " PM");
 }
 
-std::string logEntry(const DateTime& when, std::string_view unit, std::string_view message) {
+std::string logEntry(const forms::DateTime& when, std::string_view unit, std::string_view message) {
     std::string line = dateText(when) + ":" + timeText(when) + " Unit: ";
     line += unit;
     line += " Message: ";
@@ -77,7 +67,7 @@ std::filesystem::path logFilePath(const std::filesystem::path& folder) {
     return findLogFile(folder).value_or(folder / kLogFileName);
 }
 
-void appendLogEntry(const DateTime& when, std::string_view unit, std::string_view message,
+void appendLogEntry(const forms::DateTime& when, std::string_view unit, std::string_view message,
                     const std::filesystem::path& folder) {
     appendLines(logFilePath(folder), logEntry(when, unit, message) + "\r\n");
 }

@@ -7,34 +7,23 @@
 #include <string_view>
 
 #include "data/program_folder.h"
+#include "platform/forms/types.h"
 
 namespace tv::data {
 
 inline constexpr std::string_view kLogFileName = "logfile.dat";
 
-// A calendar date and a wall-clock time, as the log entry takes them; tests
-// pass a fixed or a virtual clock's value, the program DateTime::now().
-struct DateTime {
-    int year = 0;
-    int month = 0;   // 1 to 12
-    int day = 0;     // 1 to 31
-    int hour = 0;    // 0 to 23
-    int minute = 0;
-    int second = 0;
-
-    static DateTime now();  // the system clock, local time
-
-    bool operator==(const DateTime&) const = default;
-};
+// An entry is stamped with the window clock's wall time (forms::DateTime),
+// which tests step with the virtual clock.
 
 // The date as month/day/year without leading zeros, four-digit year: 4/19/1997.
-std::string dateText(const DateTime& when);
+std::string dateText(const forms::DateTime& when);
 // The time on the twelve-hour clock: 10:32:15 AM, 12:00:00 AM at midnight.
-std::string timeText(const DateTime& when);
+std::string timeText(const forms::DateTime& when);
 
 // "<date>:<time> Unit: <unit> Message: <message>", pieces exactly as given
 // (line breaks in the message stay), without the line end.
-std::string logEntry(const DateTime& when, std::string_view unit, std::string_view message);
+std::string logEntry(const forms::DateTime& when, std::string_view unit, std::string_view message);
 
 // Whether a line of the log begins an entry: a date and time (digits, their
 // separators, AM or PM; so in other spellings of the date too) and then
@@ -54,7 +43,7 @@ std::filesystem::path logFilePath(const std::filesystem::path& folder = programF
 
 // Appends the entry and CR LF, creating the file when missing. An entry is
 // whole or absent, and begins on a line of its own (appendLines).
-void appendLogEntry(const DateTime& when, std::string_view unit, std::string_view message,
+void appendLogEntry(const forms::DateTime& when, std::string_view unit, std::string_view message,
                     const std::filesystem::path& folder = programFolder());
 // Appends the two header lines in one write, creating the file when missing.
 void appendLogHeader(const std::filesystem::path& folder = programFolder());

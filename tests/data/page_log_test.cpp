@@ -8,10 +8,13 @@
 #include <csignal>
 
 #include "platform/failure.h"
+#include "platform/forms/runtime.h"
 #include "support/temp_dir.h"
 
 namespace tv::data {
 namespace {
+
+using forms::DateTime;
 
 TEST(LogEntry, DateTimeUnitAndMessageExactlyAsGiven) {
     const struct {
@@ -29,8 +32,9 @@ TEST(LogEntry, DateTimeUnitAndMessageExactlyAsGiven) {
     for (const auto& c : cases) EXPECT_EQ(logEntry(c.when, c.unit, c.message), c.line);
 }
 
+// What the program stamps entries with: the window's system clock.
 TEST(DateTimeNow, IsAPlausibleLocalTime) {
-    const auto now = DateTime::now();
+    const DateTime now = forms::SystemClock().wallNow();
     EXPECT_GE(now.year, 2024);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12);
     EXPECT_TRUE(now.day >= 1 && now.day <= 31);
