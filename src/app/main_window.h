@@ -256,6 +256,9 @@ private:
         bool company = false;
     };
     PersonFound lookUpPerson();
+    // The chosen person looked up again before a page is made for them:
+    // nothing, after a box saying so, when they are no longer stored.
+    std::optional<PersonFound> lookUpChosenPersonAgain();
     // Every end of a call before CONNECT: the company did not answer.
     void noAnswer();
     // The queue's rows were gone when the call came to send them.

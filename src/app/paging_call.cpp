@@ -60,14 +60,9 @@ void MainWindow::SendPage() {
         // modem-number label may still show an earlier choice's.
         bool companyKnown = true;
         if (call_.gstrPagingMode == PagingMode::Single) {
-            const PersonFound found = lookUpPerson();
-            if (!found.person) {
-                runtime().messageBox({res::fill(tr(txt::PersonGoneText), {trimBlanks(cboPersons.text())}),
-                                      tr(txt::UserNotSelectedTitle), forms::BoxIcon::Information,
-                                      forms::BoxButtons::Ok, 0});
-                return;
-            }
-            companyKnown = found.company;
+            const auto found = lookUpChosenPersonAgain();
+            if (!found) return;
+            companyKnown = found->company;
         }
 
         setCallCommandsEnabled(false);

@@ -1,6 +1,7 @@
 // Whom the next call pages: the chosen person, the queue of one company's
 // persons, or a group; and the message box's small commands.
 #include <exception>
+#include <optional>
 
 #include "app/main_window.h"
 #include "data/lookup.h"
@@ -49,10 +50,28 @@ MainWindow::PersonFound MainWindow::lookUpPerson() {
     return found;
 }
 
+std::optional<MainWindow::PersonFound> MainWindow::lookUpChosenPersonAgain() {
+    const PersonFound found = lookUpPerson();
+    if (found.person) return found;
+    runtime().messageBox({res::fill(tr(txt::PersonGoneText), {trimBlanks(cboPersons.text())}),
+                          tr(txt::UserNotSelectedTitle), forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+    return std::nullopt;
+}
+
 void MainWindow::AddToQueue() {
     // A refusal takes its count back before its box: timers run while the box
     // is open and a hang-up there may have emptied the queue meanwhile.
     call_.gstrPagingMode = PagingMode::Single;
+    // The page is queued for the person as stored now.
+    if (cboPersons.listIndex() != -1) {
+        try {
+            if (!lookUpChosenPersonAgain()) return;
+        } catch (const std::exception& e) {
+            shared_.grsWork.reset();
+            errorBox(e.what());
+            return;
+        }
+    }
     call_.gintQueueCount += 1;
     if (call_.gintQueueCount == 1) call_.gstrQueueCompany = trimBlanks(lblCompanyName.caption());
     if (call_.gintQueueCount > 1 && call_.gstrQueueCompany != lblCompanyName.caption()) {

@@ -381,5 +381,19 @@ TEST_F(QueueIntegrityTest, SendDialsTheNumberStoredNow) {
     EXPECT_EQ(window->lblModemNumber.caption(), "5550002");
 }
 
+// Another program gives Bruno another unit after he was chosen: Add to queue
+// queues the unit he has now.
+TEST_F(QueueIntegrityTest, AddToQueueQueuesTheUnitStoredNow) {
+    choosePerson("Bruno");
+    auto bruno = shared.gdbMain->openRecordset("Persons", "Name", "Bruno");
+    bruno->edit();
+    bruno->setField("Pin", "2999");
+    bruno->update();
+    ASSERT_EQ(window->lblPin1.caption(), "2345");
+    typeMessage("Queued for Bruno");
+    window->AddToQueue();
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"2999"});
+}
+
 }  // namespace
 }  // namespace tv::test
