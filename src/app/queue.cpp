@@ -4,6 +4,7 @@
 // unsent is named to the operator.
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "app/main_window.h"
@@ -36,7 +37,10 @@ void MainWindow::pageSent(const WrittenPage& written) {
         const db::Database::NoWait noWait(database());
         database().deleteRow("Queue", row);
         call_.sentRows.erase(row);
-        for (auto& [group, rows] : call_.groupRows) std::erase(rows, row);
+        for (auto group = call_.groupRows.begin(); group != call_.groupRows.end();) {
+            std::erase(group->second, row);
+            group = group->second.empty() ? call_.groupRows.erase(group) : std::next(group);
+        }
     } catch (const std::exception& e) {
         // Left in the table, the row must not go out a second time.
         call_.sentRows.insert(row);
@@ -131,16 +135,20 @@ bool MainWindow::queueGroupPages() {
         if (paging->recordCount() == 0) return true;
         company = trimBlanks(paging->field("Paging_Co").value_or(""));
     }
-    if (call_.gintQueueCount > 0 && company != call_.gstrQueueCompany) {
-        runtime().messageBox({res::fill(tr(txt::QueueOfOtherCompanyText),
-                                        {std::to_string(call_.gintQueueCount), call_.gstrQueueCompany}),
-                              tr(txt::QueueCompanyTitle), forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+    // A new send of the group takes the place of its pages still queued,
+    // so that each member is paged once; the others must be the company's.
+    const auto kept = call_.groupRows.find(table);
+    long own = 0;
+    if (kept != call_.groupRows.end())
+        own = std::count_if(kept->second.begin(), kept->second.end(),
+                            [&](db::RowKey row) { return !call_.sentRows.contains(row); });
+    if (const long others = call_.gintQueueCount - own; others > 0 && company != call_.gstrQueueCompany) {
+        runtime().messageBox(
+            {res::fill(tr(txt::QueueOfOtherCompanyText), {std::to_string(others), call_.gstrQueueCompany}),
+             tr(txt::QueueCompanyTitle), forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
         return false;
     }
-
-    // A new send of the group takes the place of its pages still queued,
-    // so that each member is paged once.
-    if (auto kept = call_.groupRows.find(table); kept != call_.groupRows.end()) {
+    if (kept != call_.groupRows.end()) {
         for (const db::RowKey row : kept->second) {
             const bool sent = call_.sentRows.contains(row);
             if (database().deleteRow("Queue", row) > 0 && !sent) call_.gintQueueCount -= 1;
