@@ -149,7 +149,10 @@ bool MainWindow::queueGroupPages() {
         return false;
     }
     if (kept != call_.groupRows.end()) {
-        for (const db::RowKey row : kept->second) {
+        // Each key is let go as its row goes, so a failure part way leaves
+        // the bookkeeping true to the table.
+        for (auto& rows = kept->second; !rows.empty(); rows.pop_back()) {
+            const db::RowKey row = rows.back();
             const bool sent = call_.sentRows.contains(row);
             if (database().deleteRow("Queue", row) > 0 && !sent) call_.gintQueueCount -= 1;
             call_.sentRows.erase(row);
