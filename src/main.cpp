@@ -7,7 +7,9 @@
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "app/setup_link.h"
+#include "data/failure_text.h"
 #include "data/instance_lock.h"
+#include "data/language_file.h"
 #include "data/program_folder.h"
 #include "data/shared_state.h"
 #include "platform/db/database.h"
@@ -36,17 +38,19 @@ int main(int argc, char** argv) {
     runtime.setPictureProvider(tv::res::paintPicture);
 
     // A second copy in this folder would empty the running copy's queue, so
-    // a copy that cannot lock the folder does not run either.
+    // a copy that cannot lock the folder does not run either. Its box speaks
+    // the language lang.dat names, as the main window would.
     std::unique_ptr<tv::data::InstanceLock> instance;
     try {
         instance = tv::data::InstanceLock::acquire(tv::data::programFolder());
     } catch (const std::exception& e) {
-        runtime.messageBox({e.what(), "Tessivar v1.1", tv::forms::BoxIcon::Critical, tv::forms::BoxButtons::Ok, 0});
+        runtime.messageBox({tv::data::failureText(e, tv::data::interfaceLanguage(tv::data::programFolder())),
+                            "Tessivar v1.1", tv::forms::BoxIcon::Critical, tv::forms::BoxButtons::Ok, 0});
         return 1;
     }
     if (!instance) {
-        runtime.messageBox({"Tessivar is already running from this folder. Use the window that is open, or close it "
-                            "before starting Tessivar again.",
+        runtime.messageBox({tv::res::pick(tv::res::program::AlreadyRunning,
+                                          tv::data::interfaceLanguage(tv::data::programFolder())),
                             "Tessivar v1.1", tv::forms::BoxIcon::Exclamation, tv::forms::BoxButtons::Ok, 0});
         return 1;
     }

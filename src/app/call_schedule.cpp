@@ -75,7 +75,7 @@ void MainWindow::RunCallSchedule() {
     } catch (const std::exception& e) {
         // A port or database failure inside a tick: end the call cleanly.
         failCall();
-        errorBox(e.what());
+        errorBox(e);
     }
 }
 

@@ -49,8 +49,8 @@ void MainWindow::openWindow(const std::function<void()>& opener) {
         opener();
         return;
     }
-    runtime().messageBox({"This window is not part of this version of Tessivar yet.",
-                          std::string(res::kProductTitleV), forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+    runtime().messageBox({tr(res::commands::WindowMissing), std::string(res::kProductTitleV),
+                          forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
 }
 
 void MainWindow::ShowCopyright() {
@@ -115,7 +115,7 @@ void MainWindow::CleanDatabase() {
     try {
         database();
     } catch (const std::exception& e) {
-        errorBox(e.what());  // start-up could not open it: nothing to clean
+        errorBox(e);  // start-up could not open it: nothing to clean
         return;
     }
 

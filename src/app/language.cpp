@@ -55,7 +55,7 @@ void MainWindow::applyLanguage(bool english) {
     try {
         data::writeLanguageWord(shared_.gstrLanguage, data::programFolder());
     } catch (const std::exception& e) {
-        errorBox(e.what());
+        errorBox(e);
     }
     setMenuCaptions(english);
     if (english) noRecipient();

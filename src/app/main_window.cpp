@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "data/failure_text.h"
 #include "data/program_folder.h"
 #include "platform/forms/builders.h"
 
@@ -231,6 +232,12 @@ void MainWindow::box(const res::Bilingual& text, const res::Bilingual& title, fo
 
 void MainWindow::errorBox(const std::string& description) {
     runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+}
+
+void MainWindow::errorBox(const std::exception& failure) { errorBox(data::failureText(failure, shared_.gstrLanguage)); }
+
+void MainWindow::errorBox(const std::exception_ptr& failure) {
+    errorBox(data::failureText(failure, shared_.gstrLanguage));
 }
 
 void MainWindow::OpenSetup(int tab) {

@@ -2,6 +2,7 @@
 // The main window frmQuenlo: every control, menu entry and timer, and the
 // commands of the paging call that read and write them. The commands run on
 // the window thread; the serial port is polled, never waited on.
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -212,6 +213,9 @@ private:
     std::string tr(const res::Bilingual& text) const;
     void box(const res::Bilingual& text, const res::Bilingual& title, forms::BoxIcon icon);
     void errorBox(const std::string& description);
+    // A failure in the "Error" box, worded in the interface language.
+    void errorBox(const std::exception& failure);
+    void errorBox(const std::exception_ptr& failure);
     // The window lock's first set: disabled at Send, enabled by the hang-up.
     void setCallCommandsEnabled(bool enabled);
     // One output to the port; a failure ends the call (the port is gone, or
@@ -266,7 +270,8 @@ private:
     // Ends a running call that failed under it: the queue is kept.
     void failCall();
     // Send's check that the settings give a port and a dial command; shows
-    // what to fix and answers false when they do not.
+    // what to fix, and what in modem.cfg is wrong, and answers false when
+    // they do not.
     bool dialSettingsUsable();
     bool callRunning() const;
     void wireEvents();
@@ -294,6 +299,9 @@ private:
     WindowOpeners openers_;
     InterfaceServices services_;
     bool settingsAfterCall_ = false;
+    // Why start-up could not take modem.cfg into use (empty when it did or
+    // there was none): Send names it when the settings it lacks are those.
+    std::exception_ptr modemConfigFault_;
     // A termination signal is ending the program: no box may wait for OK.
     bool ending_ = false;
 };

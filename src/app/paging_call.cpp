@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/steps.h"
+#include "data/failure_text.h"
 #include "data/modem_config.h"
 #include "data/page_log.h"
 #include "data/program_folder.h"
@@ -125,7 +126,7 @@ void MainWindow::SendPage() {
         call_.mintTick = 0;
     } catch (const std::exception& e) {
         // Nothing is undone: the operator's Cancel brings the window back.
-        errorBox(e.what());
+        errorBox(e);
     }
 }
 
@@ -146,7 +147,7 @@ void MainWindow::HangUp() {
             MSComm1.setPortOpen(false);
             closedClean = true;
         } catch (const std::exception& e) {
-            lost = e.what();
+            lost = data::failureText(e, shared_.gstrLanguage);
         }
         SSCommand6.setEnabled(true);
         txtMessage.setEnabled(true);
@@ -215,12 +216,15 @@ void MainWindow::InitializeModem() {
             return;
         }
         // A modem.cfg written by hand may hold more than the Modem tab lets
-        // by: said as it is, not as a port that is not there.
+        // by (Apply refuses it): said as it is, not as a port that is not
+        // there, and where it stands in modem.cfg.
         const std::size_t length = forms::charCount(shared_.gstrInitString);
         if (length > data::kInitStringLimit) {
             setMousePointer(forms::MousePointer::Default);
             errorBox(res::fill(tr(res::modem_limits::InitStringTooLong),
-                               {std::to_string(length), std::to_string(data::kInitStringLimit)}));
+                               {std::to_string(length), std::to_string(data::kInitStringLimit)}) +
+                     "\n\n" +
+                     data::modemItemText(data::ModemItem::InitString, shared_.gstrInitString, shared_.gstrLanguage));
             return;
         }
         MSComm1.setPortOpen(true);
@@ -231,7 +235,8 @@ void MainWindow::InitializeModem() {
         // The port says why (missing, in use by whom, a lock file to remove):
         // under the sentence, as Send's box gives it.
         std::string text = tr(txt::PortNotAvailable);
-        if (const std::string cause = e.what(); !cause.empty()) text += "\n\n" + cause;
+        if (const std::string cause = data::failureText(e, shared_.gstrLanguage); !cause.empty())
+            text += "\n\n" + cause;
         errorBox(text);
     }
 }
@@ -290,22 +295,36 @@ void MainWindow::failCall() {
 }
 
 bool MainWindow::dialSettingsUsable() {
-    const int port = data::numericValue(shared_.gvarCommPort());
-    if (port < 1 || port > 4) {
-        errorBox(tr(txt::NoDialPortText));
+    using data::ModemItem;
+    const std::string& language = shared_.gstrLanguage;
+    const data::ModemConfig& m = shared_.modem;
+    // Under what to do, what in modem.cfg is wrong.
+    const auto refuse = [this](const std::string& text, const std::string& inModemConfig) {
+        errorBox(text + "\n\n" + inModemConfig);
         return false;
-    }
+    };
+    const int port = data::numericValue(m.CommPort);
+    if (port < 1 || port > 4)
+        return refuse(tr(txt::NoDialPortText), data::modemItemText(ModemItem::CommPort, m.CommPort, language));
     if (shared_.gstrDialCommand.empty()) {
+        // The dial mode is no word a dial command follows from, or start-up
+        // stopped taking modem.cfg into use before it reached the dial mode.
+        if (data::dialCommand(m.DialMode, "").empty())
+            return refuse(tr(txt::NoDialModeText), data::modemItemText(ModemItem::DialMode, m.DialMode, language));
+        if (modemConfigFault_)
+            return refuse(tr(txt::NoDialModeText),
+                          res::fill(tr(res::failures::modem_cfg::AtStartUp),
+                                    {data::modemConfigProblem(modemConfigFault_, language)}));
         errorBox(tr(txt::NoDialModeText));
         return false;
     }
-    // A modem.cfg written by hand may hold more than the Modem tab lets by.
-    const std::size_t prefix = forms::charCount(shared_.gstrDialPrefix());
-    if (prefix > data::kDialPrefixLimit) {
-        errorBox(res::fill(tr(res::modem_limits::DialPrefixTooLong),
-                           {std::to_string(prefix), std::to_string(data::kDialPrefixLimit)}));
-        return false;
-    }
+    // A modem.cfg written by hand may hold more than the Modem tab lets by
+    // (Apply refuses it).
+    const std::size_t prefix = forms::charCount(m.DialPrefix);
+    if (prefix > data::kDialPrefixLimit)
+        return refuse(res::fill(tr(res::modem_limits::DialPrefixTooLong),
+                                {std::to_string(prefix), std::to_string(data::kDialPrefixLimit)}),
+                      data::modemItemText(ModemItem::DialPrefix, m.DialPrefix, language));
     return true;
 }
 
@@ -315,7 +334,7 @@ void MainWindow::appendLog(const Page& page) {
     } catch (const std::exception& e) {
         // The page went out; the operator must know that its log line did
         // not, but not from a box that would hold the running call.
-        call_.logFailures.emplace_back(e.what());
+        call_.logFailures.push_back(data::failureText(e, shared_.gstrLanguage));
     }
 }
 

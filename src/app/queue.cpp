@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "data/failure_text.h"
 #include "data/text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -44,7 +45,7 @@ void MainWindow::pageSent(const WrittenPage& written) {
     } catch (const std::exception& e) {
         // Left in the table, the row must not go out a second time.
         call_.sentRows.insert(row);
-        call_.queueFailures.push_back(res::fill(tr(txt::SentRowNotRemovedText), {e.what()}));
+        call_.queueFailures.push_back(res::fill(tr(txt::SentRowNotRemovedText), {data::failureText(e, shared_.gstrLanguage)}));
     }
 }
 
@@ -110,7 +111,7 @@ void MainWindow::emptyQueue() {
         // next call to their company, never silently lost.
         if (call_.gintQueueCount > 0)
             call_.queueFailures.push_back(
-                res::fill(tr(txt::QueueNotEmptiedText), {e.what(), std::to_string(call_.gintQueueCount)}));
+                res::fill(tr(txt::QueueNotEmptiedText), {data::failureText(e, shared_.gstrLanguage), std::to_string(call_.gintQueueCount)}));
         call_.gstrQueuePending = call_.gintQueueCount > 0;
         return;
     }

@@ -21,7 +21,7 @@ void MainWindow::SelectPerson() {
         lookUpPerson();
     } catch (const std::exception& e) {
         shared_.grsWork.reset();
-        errorBox(e.what());
+        errorBox(e);
     }
 }
 
@@ -68,7 +68,7 @@ void MainWindow::AddToQueue() {
             if (!lookUpChosenPersonAgain()) return;
         } catch (const std::exception& e) {
             shared_.grsWork.reset();
-            errorBox(e.what());
+            errorBox(e);
             return;
         }
     }
@@ -102,7 +102,7 @@ void MainWindow::AddToQueue() {
         // The row was not stored: the count must not claim it was.
         call_.gintQueueCount -= 1;
         shared_.grsQueue.reset();
-        errorBox(e.what());
+        errorBox(e);
         return;
     }
     call_.gstrQueuePending = true;
@@ -125,7 +125,7 @@ void MainWindow::StartGroupPaging() {
         for (const std::string& table : database().tableNames())
             if (data::isGroupTable(table)) cboGroups1.addItem(table);
     } catch (const std::exception& e) {
-        errorBox(e.what());
+        errorBox(e);
     }
     cboGroups1.setText(tr(mw::GroupsPaging));
     cboGroups1.setVisible(true);

@@ -108,7 +108,9 @@ void MainWindow::StartMainWindow() {
             TakeModemConfigIntoUse();
             InitializeModem();
         } catch (const std::exception& e) {
-            errorBox(e.what());
+            // The box says which item of modem.cfg, or its end, is wrong.
+            modemConfigFault_ = std::current_exception();
+            errorBox(e);
         }
     }
 
@@ -117,12 +119,15 @@ void MainWindow::StartMainWindow() {
 }
 
 void MainWindow::TakeModemConfigIntoUse() {
-    MSComm1.setCommPort(data::portNumber(shared_.modem));
-    MSComm1.setSettings(data::serialSettings(shared_.gvarBaudRate()));
-    shared_.gintSendCR = data::sendCRFlag(shared_.gvarSendCR(), shared_.gintSendCR);
-    MSComm1.setHandshaking(data::handshakingCode(shared_.modem));
-    shared_.gstrDialCommand = data::dialCommand(shared_.gvarDialMode(), shared_.gstrDialCommand);
-    shared_.gstrInitString = data::initString(shared_.gvarInitString());
+    using data::ModemItem;
+    const data::ModemConfig& m = shared_.modem;
+    // What the port refuses comes out naming the item of modem.cfg.
+    data::takeItem(ModemItem::CommPort, m.CommPort, [&] { MSComm1.setCommPort(data::portNumber(m)); });
+    data::takeItem(ModemItem::BaudRate, m.BaudRate, [&] { MSComm1.setSettings(data::serialSettings(m.BaudRate)); });
+    shared_.gintSendCR = data::sendCRFlag(m.SendCR, shared_.gintSendCR);
+    data::takeItem(ModemItem::Handshaking, m.Handshaking, [&] { MSComm1.setHandshaking(data::handshakingCode(m)); });
+    shared_.gstrDialCommand = data::dialCommand(m.DialMode, shared_.gstrDialCommand);
+    shared_.gstrInitString = data::initString(m.InitString);
 }
 
 void MainWindow::ConfirmQuit(bool& cancel) {

@@ -3,7 +3,6 @@
 // hang-up, clean database): each is tried, and the first failure is kept to
 // tell at the end, or let go where the command tells nothing.
 #include <exception>
-#include <string>
 
 namespace tv::app {
 
@@ -13,15 +12,17 @@ public:
     void run(F&& step) {
         try {
             step();
-        } catch (const std::exception& e) {
-            if (first_.empty()) first_ = e.what();
+        } catch (const std::exception&) {
+            if (!first_) first_ = std::current_exception();
         }
     }
-    bool failed() const { return !first_.empty(); }
-    const std::string& firstFailure() const { return first_; }
+    bool failed() const { return static_cast<bool>(first_); }
+    // The failure itself, so that its box words it in the language of the
+    // moment it is shown.
+    const std::exception_ptr& firstFailure() const { return first_; }
 
 private:
-    std::string first_;
+    std::exception_ptr first_;
 };
 
 }  // namespace tv::app

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/main_window.h"
+#include "data/failure_text.h"
 #include "data/modem_config.h"
 #include "data/text.h"
 
@@ -52,9 +53,9 @@ void MainWindow::PollTerminal() {
         SSPanel3.setCaption(tr(mw::PortClosed));
         if (callRunning()) {
             failCall();
-            errorBox(e.what());
+            errorBox(e);
         } else {
-            errorBox(std::string(e.what()) + "\n\n" + tr(txt::LineLostText));
+            errorBox(data::failureText(e, shared_.gstrLanguage) + "\n\n" + tr(txt::LineLostText));
         }
         return;
     }

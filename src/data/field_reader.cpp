@@ -1,17 +1,21 @@
 #include "data/field_reader.h"
 
-#include "data/file_io.h"
+#include "data/failures.h"
 #include "data/text.h"
-#include "platform/failure.h"
 
 namespace tv::data {
 
-FieldReader::FieldReader(std::string_view bytes, bool truncated, std::string fileName)
-    : bytes_(bytes), truncated_(truncated), fileName_(std::move(fileName)) {}
+namespace {
+// What editors that write UTF-8 with a signature put before the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
 
-void FieldReader::failTooLarge() const {
-    throw Failure(kFailureFileTooLarge, fileName_ + " is too large to read");
+FieldReader::FieldReader(std::string_view bytes, bool truncated, std::string fileName)
+    : bytes_(bytes), truncated_(truncated), fileName_(std::move(fileName)) {
+    if (bytes_.substr(0, kByteOrderMark.size()) == kByteOrderMark) pos_ = kByteOrderMark.size();
 }
+
+void FieldReader::failTooLarge() const { throw DataFailure(DataFault::FileTooLarge, {.file = fileName_}); }
 
 void FieldReader::skipPastTerminator() {
     const auto end = bytes_.find_first_of(",\r\n", pos_);
@@ -24,9 +28,15 @@ void FieldReader::skipPastTerminator() {
 }
 
 std::optional<std::string> FieldReader::next() {
+    auto field = readField();
+    ++fieldsRead_;
+    return field;
+}
+
+std::optional<std::string> FieldReader::readField() {
     if (pos_ >= bytes_.size()) {
         if (truncated_) failTooLarge();
-        throw Failure(kFailureInputPastEnd, "Input past end of file");
+        throw DataFailure(DataFault::InputPastEnd, {.file = fileName_, .count = fieldsRead_});
     }
     while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
 

@@ -10,7 +10,8 @@
 //    surrounding blanks; an empty one is unset (std::nullopt);
 //  - a comma or a line end (CR LF, CR or LF) ends a field;
 //  - asking for a field when nothing is left fails with "Input past end of
-//    file" (number 62).
+//    file" (number 62), a DataFailure that counts the fields read;
+//  - a UTF-8 byte-order mark before the first field counts as nothing.
 // The work is linear in the bytes read, whatever they hold (NUL included).
 #include <optional>
 #include <string>
@@ -25,15 +26,17 @@ public:
     // instead of yielding a cut text.
     FieldReader(std::string_view bytes, bool truncated, std::string fileName);
 
-    // The next field; throws tv::Failure at the end of the input.
+    // The next field; throws a DataFailure at the end of the input.
     std::optional<std::string> next();
 
 private:
+    std::optional<std::string> readField();
     [[noreturn]] void failTooLarge() const;
     void skipPastTerminator();
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    std::size_t fieldsRead_ = 0;
     bool truncated_;
     std::string fileName_;
 };

@@ -8,16 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <system_error>
-
-#include "platform/failure.h"
 
 namespace tv::data {
 
-namespace {
-
-int failureNumberFor(int err) {
+int fileFailureNumber(int err) {
     switch (err) {
         case ENOSPC:
         case EDQUOT:
@@ -31,6 +26,8 @@ int failureNumberFor(int err) {
             return kFailureFileAccess;
     }
 }
+
+namespace {
 
 // Closes a descriptor once, whatever path leaves the scope.
 class Descriptor {
@@ -82,21 +79,21 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
 // Opens `file` without waiting on it and accepts only a regular file: a FIFO
 // would hold the window thread in open() or read() with no end, and a device
 // or folder is no data file.
-int openRegular(const std::filesystem::path& file, int flags, const std::string& action) {
+int openRegular(const std::filesystem::path& file, int flags, FileAction action) {
     const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (errno == ENXIO) throw Failure(kFailureFileAccess, action + ": it is not a regular file");
-        throwIoFailure(action, errno);
+        if (errno == ENXIO) throwFileFailure(action, file, kNotRegularFile);
+        throwFileFailure(action, file, errno);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        throwIoFailure(action, err);
+        throwFileFailure(action, file, err);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw Failure(kFailureFileAccess, action + ": it is not a regular file");
+        throwFileFailure(action, file, kNotRegularFile);
     }
     const int plain = ::fcntl(fd, F_GETFL);
     if (plain >= 0) ::fcntl(fd, F_SETFL, plain & ~O_NONBLOCK);
@@ -135,16 +132,16 @@ std::filesystem::path linkTarget(const std::filesystem::path& file) {
         if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
         std::error_code ec;
         const auto next = std::filesystem::read_symlink(at, ec);
-        if (ec) throwIoFailure("Cannot follow " + file.filename().string(), ec.value());
+        if (ec) throwFileFailure(FileAction::Follow, file, ec.value());
         at = next.is_absolute() ? next : at.parent_path() / next;
     }
-    throwIoFailure("Cannot follow " + file.filename().string(), ELOOP);
+    throwFileFailure(FileAction::Follow, file, ELOOP);
 }
 
 }  // namespace
 
-void throwIoFailure(const std::string& action, int err) {
-    throw Failure(failureNumberFor(err), action + ": " + std::strerror(err));
+void throwFileFailure(FileAction action, const std::filesystem::path& file, int err) {
+    throw DataFailure(DataFault::File, {.file = file.filename().string(), .action = action, .systemError = err});
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -183,8 +180,7 @@ std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& fol
 }
 
 FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) {
-    const std::string action = "Cannot read " + file.filename().string();
-    Descriptor fd(openRegular(file, O_RDONLY, action));
+    Descriptor fd(openRegular(file, O_RDONLY, FileAction::Read));
 
     FilePrefix prefix;
     char buffer[8192];
@@ -192,7 +188,7 @@ FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) 
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwIoFailure(action, errno);
+            throwFileFailure(FileAction::Read, file, errno);
         }
         if (n == 0) break;
         prefix.bytes.append(buffer, static_cast<std::size_t>(n));
@@ -205,10 +201,9 @@ FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) 
 }
 
 FileTail readFileTail(const std::filesystem::path& file, std::size_t limit) {
-    const std::string action = "Cannot read " + file.filename().string();
-    const Descriptor fd(openRegular(file, O_RDONLY, action));
+    const Descriptor fd(openRegular(file, O_RDONLY, FileAction::Read));
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) throwIoFailure(action, errno);
+    if (::fstat(fd.get(), &st) != 0) throwFileFailure(FileAction::Read, file, errno);
 
     // The bytes the file held when it was opened: lines appended meanwhile
     // are not taken, and nothing more than the limit is ever in memory.
@@ -224,7 +219,7 @@ FileTail readFileTail(const std::filesystem::path& file, std::size_t limit) {
                                   static_cast<off_t>(from + got));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwIoFailure(action, errno);
+            throwFileFailure(FileAction::Read, file, errno);
         }
         if (n == 0) break;  // cut short meanwhile
         got += static_cast<std::size_t>(n);
@@ -247,7 +242,6 @@ FileTail readFileTail(const std::filesystem::path& file, std::size_t limit) {
 }
 
 void replaceFileAtomically(const std::filesystem::path& link, std::string_view bytes, ReplacedMode mode) {
-    const std::string action = "Cannot write " + link.filename().string();
     // A link stays a link: its target gets the new content, so whatever the
     // link was made for keeps seeing the file.
     const auto target = linkTarget(link);
@@ -255,12 +249,12 @@ void replaceFileAtomically(const std::filesystem::path& link, std::string_view b
     const auto temporary = temporaryNameFor(target);
 
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0) throwIoFailure(action, errno);
+    if (fd.get() < 0) throwFileFailure(FileAction::Write, link, errno);
 
     auto fail = [&](int err) {
         if (fd.get() >= 0) fd.close();
         ::unlink(temporary.c_str());
-        throwIoFailure(action, err);
+        throwFileFailure(FileAction::Write, link, err);
     };
 
     struct stat old {};
@@ -282,20 +276,19 @@ void replaceFileAtomically(const std::filesystem::path& link, std::string_view b
 }
 
 void appendLines(const std::filesystem::path& file, std::string_view bytes) {
-    const std::string action = "Cannot append to " + file.filename().string();
     // Read too, to see how the file ends; a file this user may only write
     // to is appended to without that look.
     bool readable = true;
     int opened = -1;
     try {
-        opened = openRegular(file, O_RDWR | O_APPEND | O_CREAT, action);
+        opened = openRegular(file, O_RDWR | O_APPEND | O_CREAT, FileAction::Append);
     } catch (const Failure&) {
         readable = false;
-        opened = openRegular(file, O_WRONLY | O_APPEND | O_CREAT, action);
+        opened = openRegular(file, O_WRONLY | O_APPEND | O_CREAT, FileAction::Append);
     }
     Descriptor fd(opened);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) throwIoFailure(action, errno);
+    if (::fstat(fd.get(), &st) != 0) throwFileFailure(FileAction::Append, file, errno);
     const off_t before = st.st_size;
 
     // A last line left unfinished (a write cut short by a full disk before
@@ -310,9 +303,9 @@ void appendLines(const std::filesystem::path& file, std::string_view bytes) {
         // Whole or absent: what part of the lines reached the file goes.
         while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
         }
-        throwIoFailure(action, err);
+        throwFileFailure(FileAction::Append, file, err);
     }
-    if (const int err = fd.close()) throwIoFailure(action, err);
+    if (const int err = fd.close()) throwFileFailure(FileAction::Append, file, err);
 }
 
 }  // namespace tv::data

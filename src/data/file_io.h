@@ -12,10 +12,14 @@
 
 namespace tv::data {
 
+// Raises the failure for a system error `err` met while doing `action` on
+// `file` (named by its last part); kNotRegularFile for a file that is no
+// regular file.
+inline constexpr int kNotRegularFile = 0;
+[[noreturn]] void throwFileFailure(FileAction action, const std::filesystem::path& file, int err);
 
-// Raises the failure for a system error `err` met while doing `action`
-// (for instance "Cannot write modem.cfg").
-[[noreturn]] void throwIoFailure(const std::string& action, int err);
+// The failure number for a system error met on a file.
+int fileFailureNumber(int err);
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <string>
+#include <optional>
 
-#include "data/file_io.h"
-#include "platform/failure.h"
+#include "data/failures.h"
 
 namespace tv::data {
 
@@ -21,20 +19,22 @@ enum class Outcome { Locked, HeldByOther, Unavailable };
 struct Attempt {
     Outcome outcome;
     int fd = -1;
-    std::string reason;  // when Unavailable
+    LockReason reason{};  // when Unavailable
 };
+
+Attempt unavailable(LockReason::Kind kind, int err = 0) { return {Outcome::Unavailable, -1, {kind, err}}; }
 
 Attempt lockDescriptor(int fd) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return {Outcome::Locked, fd, {}};
     const int err = errno;
     ::close(fd);
     if (err == EWOULDBLOCK) return {Outcome::HeldByOther, -1, {}};
-    return {Outcome::Unavailable, -1, std::strerror(err)};
+    return unavailable(LockReason::Kind::System, err);
 }
 
 Attempt lockFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return {Outcome::Unavailable, -1, std::strerror(errno)};
+    if (fd < 0) return unavailable(LockReason::Kind::System, errno);
     return lockDescriptor(fd);
 }
 
@@ -43,21 +43,21 @@ Attempt lockFolder(const std::filesystem::path& folder) {
 Attempt lockFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
-        if (errno == ELOOP) return {Outcome::Unavailable, -1, "it is a symbolic link"};
-        if (errno == EISDIR) return {Outcome::Unavailable, -1, "it is a folder"};
-        return {Outcome::Unavailable, -1, std::strerror(errno)};
+        if (errno == ELOOP) return unavailable(LockReason::Kind::SymbolicLink);
+        if (errno == EISDIR) return unavailable(LockReason::Kind::Folder);
+        return unavailable(LockReason::Kind::System, errno);
     }
     struct stat st {};
-    std::string wrong;
+    std::optional<Attempt> wrong;
     if (::fstat(fd, &st) != 0)
-        wrong = std::strerror(errno);
+        wrong = unavailable(LockReason::Kind::System, errno);
     else if (!S_ISREG(st.st_mode))
-        wrong = "it is not a regular file";
+        wrong = unavailable(LockReason::Kind::NotRegularFile);
     else if (st.st_uid != ::geteuid())
-        wrong = "it belongs to another user";
-    if (!wrong.empty()) {
+        wrong = unavailable(LockReason::Kind::OtherUsersFile);
+    if (wrong) {
         ::close(fd);
-        return {Outcome::Unavailable, -1, wrong};
+        return *wrong;
     }
     return lockDescriptor(fd);
 }
@@ -73,11 +73,10 @@ std::unique_ptr<InstanceLock> InstanceLock::acquire(const std::filesystem::path&
     const Attempt onFile = lockFile(file);
     if (onFile.outcome == Outcome::Locked) return std::unique_ptr<InstanceLock>(new InstanceLock(onFile.fd));
     if (onFile.outcome == Outcome::HeldByOther) return nullptr;
-    throw Failure(kFailureFileAccess,
-                  "Tessivar cannot make sure that it is the only copy running from " + folder.string() +
-                      ": neither the folder (" + onFolder.reason + ") nor the file " + file.string() + " (" +
-                      onFile.reason + ") can be locked. Remove " + file.string() +
-                      " or give it to your user, and make sure you may read the folder; then start Tessivar again.");
+    throw DataFailure(DataFault::FolderNotLockable, {.file = file.string(),
+                                                     .folder = folder.string(),
+                                                     .folderReason = onFolder.reason,
+                                                     .fileReason = onFile.reason});
 }
 
 InstanceLock::~InstanceLock() {

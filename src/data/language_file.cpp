@@ -1,5 +1,6 @@
 #include "data/language_file.h"
 
+#include <exception>
 #include <system_error>
 
 #include "data/field_reader.h"
@@ -25,6 +26,15 @@ LanguageWord readLanguageWord(const std::filesystem::path& folder) {
     if (!file) return {LanguageWord::Source::Missing, std::string(kEnglish)};
     const auto prefix = readFilePrefix(*file, kSettingsReadLimit);
     return parseLanguageWord(prefix.bytes, prefix.truncated);
+}
+
+std::string interfaceLanguage(const std::filesystem::path& folder) {
+    try {
+        const LanguageWord read = readLanguageWord(folder);
+        if (read.source == LanguageWord::Source::File && read.word != kEnglish) return std::string(kSpanish);
+    } catch (const std::exception&) {
+    }
+    return std::string(kEnglish);
 }
 
 void writeLanguageWord(std::string_view word, const std::filesystem::path& folder) {

@@ -30,6 +30,11 @@ bool languageFilePresent(const std::filesystem::path& folder = programFolder());
 // "english" comes back as "english". An unreadable file raises tv::Failure.
 LanguageWord readLanguageWord(const std::filesystem::path& folder = programFolder());
 
+// The interface language lang.dat chooses, as start-up takes it: "ENGLISH"
+// when the file is missing, holds no word, cannot be read or holds exactly
+// ENGLISH; "SPANISH" for any other word. Nothing is written.
+std::string interfaceLanguage(const std::filesystem::path& folder = programFolder());
+
 // The word from bytes already in memory (`truncated`: the file went on).
 LanguageWord parseLanguageWord(std::string_view bytes, bool truncated = false);
 

@@ -105,8 +105,8 @@ void writeModemConfig(const ModemConfig& config, const std::filesystem::path& fo
     // user may not write (or that is marked read-only): such a file is kept.
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throwIoFailure("Cannot write modem.cfg", EACCES);
-        if (::access(target.c_str(), W_OK) != 0) throwIoFailure("Cannot write modem.cfg", errno);
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throwFileFailure(FileAction::Write, target, EACCES);
+        if (::access(target.c_str(), W_OK) != 0) throwFileFailure(FileAction::Write, target, errno);
     }
     replaceFileAtomically(target, modemConfigLine(config));
 }

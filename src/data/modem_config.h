@@ -4,12 +4,14 @@
 // the setup window's Apply, which share these functions).
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/program_folder.h"
+#include "platform/failure.h"
 
 namespace tv::data {
 
@@ -30,6 +32,38 @@ struct ModemConfig {
 };
 
 inline constexpr std::string_view kModemConfigFileName = "modem.cfg";
+
+// The items, numbered by their place in the file.
+enum class ModemItem { CommPort = 1, BaudRate, InitString, DialMode, Handshaking, SendCR, TimeOut, DialPrefix };
+inline constexpr int kModemItemCount = 8;
+
+// An item of modem.cfg that could not be taken into use: the failure that
+// refused it (its number, and its description first), then which item of
+// modem.cfg and its value.
+class ModemItemFailure : public Failure {
+public:
+    ModemItemFailure(ModemItem item, OptionalText value, std::exception_ptr cause);
+
+    ModemItem item() const noexcept { return item_; }
+    const OptionalText& value() const noexcept { return value_; }
+    const std::exception_ptr& cause() const noexcept { return cause_; }
+
+private:
+    ModemItem item_;
+    OptionalText value_;
+    std::exception_ptr cause_;
+};
+
+// Runs `step`, which takes `item` (holding `value`) into use; its failure
+// comes out as a ModemItemFailure that names the item.
+template <class Step>
+void takeItem(ModemItem item, const OptionalText& value, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+        throw ModemItemFailure(item, value, std::current_exception());
+    }
+}
 
 // The decimal number at the start of an item after leading blanks, with an
 // optional sign ("45" 45, "4a" 4, "-5" -5, "" 0, "  " 0, unset 0). A number

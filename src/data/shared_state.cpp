@@ -2,12 +2,11 @@
 
 #include "data/failures.h"
 #include "platform/db/database.h"
-#include "platform/failure.h"
 
 namespace tv::data {
 
 db::Database& SharedState::database() {
-    if (!gdbMain || !gdbMain->isOpen()) throw Failure(kFailureDatabaseNotOpen, "The database quenlo1.mdb is not open.");
+    if (!gdbMain || !gdbMain->isOpen()) throw DataFailure(DataFault::DatabaseNotOpen, {.file = "quenlo1.mdb"});
     return *gdbMain;
 }
 

@@ -2,6 +2,7 @@
 // The one table of the program's English/Spanish text pairs. A text is chosen
 // by the language word at the moment it is shown: English when the word is
 // "ENGLISH", Spanish for any other word.
+#include <cerrno>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,15 +18,31 @@ inline std::string pick(const Bilingual& t, std::string_view languageWord) {
     return std::string(languageWord == "ENGLISH" ? t.en : t.es);
 }
 
-// A text with its places {0}, {1} ... filled, in that order.
-inline std::string fill(std::string text, std::initializer_list<std::string_view> values) {
-    std::size_t index = 0;
-    for (std::string_view value : values) {
-        const std::string place = "{" + std::to_string(index++) + "}";
-        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size()))
-            text.replace(at, place.size(), value);
+// A text with its places {0}, {1} ... filled by the values in that order, in
+// one pass: a value that holds "{1}" (a setting as typed) stays as it is.
+inline std::string fill(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) break;
+        out.append(text.substr(at, open - at));
+        const std::string_view digits = text.substr(open + 1, close - open - 1);
+        std::size_t index = 0;
+        bool isPlace = !digits.empty() && digits.size() <= 2;
+        for (char c : digits) {
+            if (c < '0' || c > '9') isPlace = false;
+            index = index * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (isPlace && index < values.size())
+            out.append(values.begin()[index]);
+        else
+            out.append(text.substr(open, close - open + 1));
+        at = close + 1;
     }
-    return text;
+    out.append(text.substr(at));
+    return out;
 }
 
 // Texts that read the same in both languages.
@@ -255,6 +272,9 @@ inline constexpr Bilingual CleanQuestion{
     "¿Esta ústed seguro que desea borrar toda la información de su base de datos?"};
 inline constexpr Bilingual CopyrightTitle{"Copyright notice", "Derechos de autor"};
 inline constexpr Bilingual ProgrammedBy{"Programmed by: ", "Programado por: "};
+// A menu entry whose window this build does not have.
+inline constexpr Bilingual WindowMissing{"This window is not part of this version of Tessivar yet.",
+                                         "Esta ventana todavía no forma parte de esta versión de Tessivar."};
 }  // namespace commands
 
 namespace setup_window::setup_shell {
@@ -490,6 +510,12 @@ inline constexpr Bilingual Caption{"Tessivar v1.1 - Log file", "Tessivar v1.1 - 
 inline constexpr std::string_view SSCommand1 = "&Ok";
 inline constexpr Bilingual SSCommand2{"&Clear", "&Borrar"};
 inline constexpr std::string_view ErrorTitle = "Error";
+// A log larger than the viewer shows ({0} the file's name, {1} the megabytes shown).
+inline constexpr Bilingual TooLargeToShow{
+    "{0} is too large to show whole: only its newest entries, its last {1} MB, are shown. Older entries are not "
+    "shown.",
+    "{0} es demasiado grande para mostrarlo entero: solo se muestran sus entradas más recientes, sus últimos {1} MB. "
+    "Las entradas anteriores no se muestran."};
 }  // namespace log_viewer
 namespace system_info {
 // The system-information window and its report: English in both languages.
@@ -566,5 +592,235 @@ inline constexpr std::string_view Thanks =
     "Thanks to our testers, our translators, the paging companies and every operator who sent a page";
 inline constexpr std::string_view Author = "by Orvik Software";
 }  // namespace credits
+
+// The program's start, before any window: a second copy in the same folder.
+namespace program {
+inline constexpr Bilingual AlreadyRunning{
+    "Tessivar is already running from this folder. Use the window that is open, or close it before starting "
+    "Tessivar again.",
+    "Tessivar ya se está ejecutando desde esta carpeta. Use la ventana abierta, o ciérrela antes de iniciar "
+    "Tessivar de nuevo."};
+}  // namespace program
+
+// Failures of the serial port, the database and the program's files as the
+// boxes word them; {0}, {1} ... are the values each one names.
+namespace failures::serial {
+inline constexpr Bilingual InvalidPortNumber{"Invalid port number", "Número de puerto no válido"};
+inline constexpr Bilingual ChangeWhileOpen{
+    "Operation not valid while the port is opened: close {0} before choosing another port",
+    "Operación no válida con el puerto abierto: cierre {0} antes de escoger otro puerto"};
+// Settings refused: InvalidSettings ({0} the settings), then the reason.
+inline constexpr Bilingual InvalidSettings{"Invalid serial settings \"{0}\": ",
+                                           "Configuración de la línea serie no válida \"{0}\": "};
+inline constexpr Bilingual SettingsForm{"expected baud rate, parity, data bits and stop bits, such as 19200,e,7,1",
+                                        "se esperan baudios, paridad, bits de datos y bits de parada, como 19200,e,7,1"};
+inline constexpr Bilingual SettingsBaudRate{"the baud rate must be one of {0}", "los baudios deben ser uno de {0}"};
+inline constexpr Bilingual SettingsParity{"the parity must be one of n, e, o, m, s",
+                                          "la paridad debe ser una de n, e, o, m, s"};
+inline constexpr Bilingual SettingsDataBits{"the data bits must be 5, 6, 7 or 8", "los bits de datos deben ser 5, 6, 7 u 8"};
+inline constexpr Bilingual SettingsStopBitsHalf{"1.5 stop bits are not supported; use 1 or 2",
+                                                "1,5 bits de parada no se admiten; use 1 o 2"};
+inline constexpr Bilingual SettingsStopBits{"the stop bits must be 1 or 2", "los bits de parada deben ser 1 o 2"};
+inline constexpr Bilingual InvalidHandshaking{
+    "Invalid handshaking {0}: use 0 (none), 1 (XOn/XOff), 2 (RTS/CTS) or 3 (RTS/CTS and XOn/XOff)",
+    "Negociación no válida {0}: use 0 (ninguna), 1 (XOn/XOff), 2 (RTS/CTS) o 3 (RTS/CTS y XOn/XOff)"};
+inline constexpr Bilingual InvalidInputLength{"Invalid input length {0}", "Longitud de entrada no válida {0}"};
+// {0} the port, as "COM2 (/dev/ttyS1)".
+inline constexpr Bilingual AlreadyOpen{"Port already open: {0}", "El puerto ya está abierto: {0}"};
+inline constexpr Bilingual OutputLost{
+    "{1} characters of output never left {0}: the line held them (flow control) and they were dropped when the "
+    "port closed",
+    "{1} caracteres de salida nunca salieron de {0}: la línea los retuvo (control de flujo) y se descartaron al "
+    "cerrar el puerto"};
+inline constexpr Bilingual DoesNotExist{"{0} does not exist", "{0} no existe"};
+inline constexpr Bilingual CannotOpen{"{0} cannot be opened: {1}", "{0} no se puede abrir: {1}"};
+inline constexpr Bilingual NotSerialDevice{"{0} is not a serial device", "{0} no es un dispositivo serie"};
+inline constexpr Bilingual InUse{"{0} is in use by another program", "{0} está en uso por otro programa"};
+inline constexpr Bilingual InUseByProcess{"{0} is in use by process {1}", "{0} está en uso por el proceso {1}"};
+inline constexpr Bilingual LockUnreadable{
+    "{0} is locked by {1}, which this user cannot read. If no other program uses the port, ask the system "
+    "administrator to delete that file.",
+    "{0} está bloqueado por {1}, que este usuario no puede leer. Si ningún otro programa usa el puerto, pida al "
+    "administrador del sistema que borre ese archivo."};
+inline constexpr Bilingual StaleLockKept{
+    "{0} is locked by the stale lock file {1} of a program that has ended, and this user may not remove it ({2}). "
+    "Ask the system administrator to delete that file.",
+    "{0} está bloqueado por el archivo de bloqueo {1}, que dejó un programa ya terminado, y este usuario no puede "
+    "borrarlo ({2}). Pida al administrador del sistema que borre ese archivo."};
+inline constexpr Bilingual Locked{"{0} is locked by {1}", "{0} está bloqueado por {1}"};
+inline constexpr Bilingual StateUnreadable{"Could not set comm state: {0}: {1}",
+                                           "No se pudo configurar la línea: {0}: {1}"};
+// {1} the settings, {2} the reason.
+inline constexpr Bilingual SettingsRefused{"Could not set comm state: {0} refused {1}: {2}",
+                                           "No se pudo configurar la línea: {0} rechazó {1}: {2}"};
+inline constexpr Bilingual RateNotTaken{"the baud rate was not taken", "no aceptó los baudios"};
+inline constexpr Bilingual DeviceLost{"{0} stopped working ({1}); the port has been closed",
+                                      "{0} dejó de funcionar ({1}); el puerto fue cerrado"};
+inline constexpr Bilingual NotOpen{"The device is not open", "El dispositivo no está abierto"};
+inline constexpr Bilingual OutputBufferFull{
+    "The output buffer of {0} is full: {1} characters are waiting for the line; the text was not sent",
+    "El búfer de salida de {0} está lleno: {1} caracteres esperan a la línea; el texto no se envió"};
+}  // namespace failures::serial
+
+namespace failures::files {
+// {0} the file's name, {1} the reason.
+inline constexpr Bilingual CannotRead{"Cannot read {0}: {1}", "No se puede leer {0}: {1}"};
+inline constexpr Bilingual CannotWrite{"Cannot write {0}: {1}", "No se puede escribir {0}: {1}"};
+inline constexpr Bilingual CannotAppend{"Cannot append to {0}: {1}", "No se puede añadir a {0}: {1}"};
+inline constexpr Bilingual CannotFollow{"Cannot follow {0}: {1}", "No se puede seguir el enlace {0}: {1}"};
+inline constexpr Bilingual CannotDelete{"Cannot delete {0}: {1}", "No se puede borrar {0}: {1}"};
+inline constexpr Bilingual CannotClear{"Cannot clear {0}: {1}", "No se puede vaciar {0}: {1}"};
+// Reasons of the program's own.
+inline constexpr Bilingual NotRegularFile{"it is not a regular file", "no es un archivo común"};
+inline constexpr Bilingual SymbolicLink{"it is a symbolic link", "es un enlace simbólico"};
+inline constexpr Bilingual Folder{"it is a folder", "es una carpeta"};
+inline constexpr Bilingual OtherUsersFile{"it belongs to another user", "pertenece a otro usuario"};
+inline constexpr Bilingual TooLarge{"{0} is too large to read", "{0} es demasiado grande para leerlo"};
+inline constexpr Bilingual InputPastEnd{"Input past end of file", "Se leyó más allá del final del archivo"};
+inline constexpr Bilingual DatabaseNotOpen{"The database {0} is not open.", "La base de datos {0} no está abierta."};
+inline constexpr Bilingual InvalidUseOfNull{"Invalid use of Null", "Uso no válido de Null"};
+// {0} the folder, {1} why it cannot be locked, {2} the lock file, {3} why that cannot.
+inline constexpr Bilingual FolderNotLockable{
+    "Tessivar cannot make sure that it is the only copy running from {0}: neither the folder ({1}) nor the file "
+    "{2} ({3}) can be locked. Remove {2} or give it to your user, and make sure you may read the folder; then "
+    "start Tessivar again.",
+    "Tessivar no puede asegurarse de ser la única copia que se ejecuta desde {0}: no se puede bloquear ni la "
+    "carpeta ({1}) ni el archivo {2} ({3}). Borre {2} o déselo a su usuario, y asegúrese de que puede leer la "
+    "carpeta; luego inicie Tessivar de nuevo."};
+}  // namespace failures::files
+
+// The system's reasons, by errno; a reason not listed is given as the
+// system words it.
+namespace failures::system_errors {
+struct Reason {
+    int number;
+    Bilingual text;
+};
+inline constexpr Reason kReasons[] = {
+    {EPERM, {"Operation not permitted", "Operación no permitida"}},
+    {ENOENT, {"No such file or directory", "No existe el archivo o la carpeta"}},
+    {EIO, {"Input/output error", "Error de entrada/salida"}},
+    {ENXIO, {"No such device or address", "No existe el dispositivo o la dirección"}},
+    {EAGAIN, {"Resource temporarily unavailable", "Recurso no disponible por el momento"}},
+    {ENOMEM, {"Cannot allocate memory", "No hay memoria suficiente"}},
+    {EACCES, {"Permission denied", "Permiso denegado"}},
+    {EBUSY, {"Device or resource busy", "Dispositivo o recurso ocupado"}},
+    {EEXIST, {"File exists", "El archivo ya existe"}},
+    {ENODEV, {"No such device", "No existe el dispositivo"}},
+    {ENOTDIR, {"Not a directory", "No es una carpeta"}},
+    {EISDIR, {"Is a directory", "Es una carpeta"}},
+    {EINVAL, {"Invalid argument", "Argumento no válido"}},
+    {EMFILE, {"Too many open files", "Demasiados archivos abiertos"}},
+    {ENOTTY, {"Inappropriate ioctl for device", "Operación no apropiada para el dispositivo"}},
+    {ETXTBSY, {"Text file busy", "Archivo de texto ocupado"}},
+    {EFBIG, {"File too large", "Archivo demasiado grande"}},
+    {ENOSPC, {"No space left on device", "No queda espacio en el dispositivo"}},
+    {EROFS, {"Read-only file system", "Sistema de archivos de solo lectura"}},
+    {ELOOP, {"Too many levels of symbolic links", "Demasiados niveles de enlaces simbólicos"}},
+    {ENAMETOOLONG, {"File name too long", "Nombre de archivo demasiado largo"}},
+    {EDQUOT, {"Disk quota exceeded", "Cuota de disco excedida"}},
+};
+// A reason not in the list: {0} the number, {1} the system's words.
+inline constexpr Bilingual Other{"{1}", "error {0} del sistema ({1})"};
+}  // namespace failures::system_errors
+
+namespace failures::database {
+inline constexpr Bilingual TableNotFound{
+    "The database cannot find the table '{0}'. Make sure it exists and that its name is spelled correctly.",
+    "La base de datos no encuentra la tabla '{0}'. Asegúrese de que existe y de que su nombre está bien escrito."};
+inline constexpr Bilingual TableExists{"Table '{0}' already exists.", "La tabla '{0}' ya existe."};
+inline constexpr Bilingual NotValidName{
+    "'{0}' is not a valid name. Make sure that it does not include invalid characters or punctuation and that it "
+    "is not too long.",
+    "'{0}' no es un nombre válido. Asegúrese de que no tiene caracteres o signos de puntuación no válidos y de que "
+    "no es demasiado largo."};
+inline constexpr Bilingual RelatedRecords{
+    "The record cannot be deleted or changed because table '{0}' includes related records.",
+    "El registro no se puede borrar ni cambiar porque la tabla '{0}' tiene registros relacionados."};
+inline constexpr Bilingual NoCurrentRecord{"No current record.", "No hay registro activo."};
+inline constexpr Bilingual DuplicateKey{
+    "The changes you requested to the table were not successful because they would create duplicate values in the "
+    "index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, "
+    "remove the index, or redefine the index to permit duplicate entries and try again.",
+    "Los cambios pedidos en la tabla no se hicieron porque crearían valores duplicados en el índice, la clave "
+    "principal o la relación. Cambie los datos del campo o los campos que tienen datos duplicados, quite el índice "
+    "o defínalo de nuevo para que permita entradas duplicadas, e inténtelo otra vez."};
+inline constexpr Bilingual NullKey{"Index or primary key cannot contain a Null value.",
+                                   "Un índice o una clave principal no puede contener un valor Null."};
+inline constexpr Bilingual FieldTooSmall{
+    "The field is too small to accept the amount of data you attempted to add.",
+    "El campo es demasiado pequeño para aceptar la cantidad de datos que intentó añadir."};
+inline constexpr Bilingual RecordDeleted{"Record is deleted.", "El registro está borrado."};
+inline constexpr Bilingual FieldNotFound{"Item not found in this collection.",
+                                         "No se encontró el elemento en esta colección."};
+inline constexpr Bilingual NoUpdateInProgress{"Update or CancelUpdate without AddNew or Edit.",
+                                              "Update o CancelUpdate sin AddNew o Edit."};
+inline constexpr Bilingual NoTransaction{
+    "You tried to commit or rollback a transaction without first beginning a transaction.",
+    "Intentó confirmar o deshacer una transacción sin haberla comenzado."};
+inline constexpr Bilingual TransactionWhileReading{
+    "A transaction cannot begin while a snapshot is being read.",
+    "No se puede comenzar una transacción mientras se lee una instantánea."};
+inline constexpr Bilingual NotValidBookmark{"Not a valid bookmark.", "Marcador no válido."};
+inline constexpr Bilingual NotSupported{"Operation is not supported for this type of object.",
+                                        "Operación no admitida para este tipo de objeto."};
+inline constexpr Bilingual ObjectClosed{"Object invalid or no longer set.",
+                                        "El objeto no es válido o ya no está establecido."};
+inline constexpr Bilingual UnrecognizedFormat{"Unrecognized database format.", "Formato de base de datos no reconocido."};
+inline constexpr Bilingual UnrecognizedFormatOf{"Unrecognized database format '{0}'.",
+                                                "Formato de base de datos no reconocido '{0}'."};
+inline constexpr Bilingual CannotOpenFile{
+    "The database cannot open the file '{0}'. It may be in use, or you may need permission to view its data.",
+    "La base de datos no puede abrir el archivo '{0}'. Puede estar en uso, o puede necesitar permiso para ver sus "
+    "datos."};
+inline constexpr Bilingual NotRegularFile{"The database cannot open '{0}': it is not a regular file.",
+                                          "La base de datos no puede abrir '{0}': no es un archivo común."};
+inline constexpr Bilingual PathNotFound{"'{0}' is not a valid path. Make sure that the path name is spelled correctly.",
+                                        "'{0}' no es una ruta válida. Asegúrese de que la ruta está bien escrita."};
+// A failure the engine words itself ({0} its words): in Spanish its meaning
+// first where it is one of these, else the lead-in.
+inline constexpr Bilingual Engine{"{0}", "La base de datos informó un error: {0}"};
+inline constexpr Bilingual EngineBusy{"{0}", "La base de datos está ocupada por otro programa ({0})"};
+inline constexpr Bilingual EngineReadOnly{"{0}", "La base de datos no se puede escribir ({0})"};
+inline constexpr Bilingual EngineDiskError{"{0}", "Error de lectura o escritura en el disco de la base de datos ({0})"};
+inline constexpr Bilingual EngineCorrupt{"{0}", "El archivo de la base de datos está dañado ({0})"};
+inline constexpr Bilingual EngineFull{"{0}", "La base de datos o el disco están llenos ({0})"};
+inline constexpr Bilingual EngineCannotOpen{"{0}", "La base de datos no se puede abrir ({0})"};
+}  // namespace failures::database
+
+// What is wrong in modem.cfg, said under the failure it caused.
+namespace failures::modem_cfg {
+// The items in the file's order; in Spanish with their article, as the lines
+// below place them.
+inline constexpr Bilingual kItemNames[] = {
+    {"port", "del puerto"},
+    {"baud rate", "de los baudios"},
+    {"init string", "de la cadena de inicialización"},
+    {"dial mode", "del modo de marcado"},
+    {"handshaking", "de la negociación"},
+    {"send CR", "del envío de CR"},
+    {"time-out", "del tiempo de espera"},
+    {"dial prefix", "del prefijo de marcado"},
+};
+// {0} the item's name, {1} its place, {2} its value as Quoted or Cut gives it.
+inline constexpr Bilingual ItemEmpty{"modem.cfg: the {0} item (item {1} of 8) is empty",
+                                     "modem.cfg: el valor {0} (valor {1} de 8) está vacío"};
+inline constexpr Bilingual ItemIs{"modem.cfg: the {0} item (item {1} of 8) is {2}",
+                                  "modem.cfg: el valor {0} (valor {1} de 8) es {2}"};
+inline constexpr Bilingual Quoted{"\"{0}\"", "\"{0}\""};
+// A long value: its start, {1} its length in characters.
+inline constexpr Bilingual Cut{"\"{0}...\" ({1} characters)", "\"{0}...\" ({1} caracteres)"};
+// What the item must hold, where the failure above it does not say.
+inline constexpr Bilingual PortMustBe{"; it must be 1, 2, 3 or 4", "; debe ser 1, 2, 3 o 4"};
+inline constexpr Bilingual HandshakingMustBe{"; it must be 0, 1, 2 or 3", "; debe ser 0, 1, 2 o 3"};
+inline constexpr Bilingual DialModeMustBe{"; it must be TONE or PULSE", "; debe ser TONE o PULSE"};
+// A file that ends early: {0} the items it holds, {1} the first missing one's name.
+inline constexpr Bilingual EndsEarly{"modem.cfg holds {0} of its 8 items; it ends before the {1} item.",
+                                     "modem.cfg tiene {0} de sus 8 valores; termina antes del valor {1}."};
+// Send, when the settings it lacks are those start-up could not take into
+// use: {0} what was wrong then.
+inline constexpr Bilingual AtStartUp{"When Tessivar started it could not take modem.cfg into use:\n{0}",
+                                     "Al iniciar, Tessivar no pudo usar modem.cfg:\n{0}"};
+}  // namespace failures::modem_cfg
 
 }  // namespace tv::res

@@ -52,7 +52,7 @@ void SetupWindow::readGroupMembers(const std::string& table, bool loading, std::
                                    int& lastMember) {
     using Item = forms::Outline::Item;
     database().forEachRow(table, {"GroupPerson", "GroupPersonPin", "GroupModemNumber"}, [&](db::Database::RowView row) {
-        if (loading && !row[0]) throw Failure(data::kFailureInvalidUseOfNull, "Invalid use of Null");
+        if (loading && !row[0]) throw data::DataFailure(data::DataFault::InvalidUseOfNull, {});
         lastMember = static_cast<int>(items.size());
         items.push_back(Item{std::string(row[0].value_or("")), 2, forms::Outline::ClosedFolder, false});
         items.push_back(Item{prefixed(texts::PinPrefix, row[1]), 3, forms::Outline::Leaf, false});

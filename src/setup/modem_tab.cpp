@@ -83,7 +83,7 @@ void SetupWindow::ApplyModemSettings() {
             port.setPortOpen(true);
         setMousePointer(forms::MousePointer::Default);
     } catch (const std::exception& e) {
-        errorBox(e.what());
+        errorBox(e);
         return;
     }
 

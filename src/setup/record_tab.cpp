@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "data/failure_text.h"
 #include "data/text.h"
 
 namespace tv::setup::record_tab {
@@ -90,7 +91,7 @@ void save(SetupWindow& w, const Tab& tab, const std::string& errorTitle,
         // The transaction, if it was still open, is rolled back by now.
         dropPendingEdit(rs);
         w.setMousePointer(forms::MousePointer::Default);
-        box(w, failure.what(), errorTitle, forms::BoxIcon::Critical);
+        box(w, data::failureText(failure, w.shared().gstrLanguage), errorTitle, forms::BoxIcon::Critical);
     }
 }
 

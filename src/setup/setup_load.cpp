@@ -25,7 +25,7 @@ namespace {
 // stops there as it did.
 std::string required(const db::Recordset& rs, std::string_view field) {
     auto value = rs.field(field);
-    if (!value) throw Failure(data::kFailureInvalidUseOfNull, "Invalid use of Null");
+    if (!value) throw data::DataFailure(data::DataFault::InvalidUseOfNull, {});
     return *value;
 }
 
@@ -111,7 +111,7 @@ void SetupWindow::LoadSetup() {
             std::vector<std::string> stored;
             try {
                 database().forEachRow("Persons", {"Name"}, [&](db::Database::RowView row) {
-                    if (!row[0]) throw Failure(data::kFailureInvalidUseOfNull, "Invalid use of Null");
+                    if (!row[0]) throw data::DataFailure(data::DataFault::InvalidUseOfNull, {});
                     stored.emplace_back(*row[0]);
                 });
             } catch (const Failure& failure) {
@@ -159,7 +159,7 @@ void SetupWindow::LoadSetup() {
             }
         }
         if (!modemConfigUnreadable_) txtPrefix.setText(shared_.gstrDialPrefix());
-        errorBox(e.what());
+        errorBox(e);
         return;
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/failure_text.h"
 #include "setup/setup_window.h"
 
 namespace tv::setup {
@@ -20,7 +21,7 @@ db::Database* SetupWindow::openDatabase() {
     try {
         return &database();
     } catch (const std::exception& e) {
-        errorBox(e.what());
+        errorBox(e);
         return nullptr;
     }
 }
@@ -28,6 +29,10 @@ db::Database* SetupWindow::openDatabase() {
 void SetupWindow::errorBox(const std::string& description) {
     setMousePointer(forms::MousePointer::Default);
     runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+}
+
+void SetupWindow::errorBox(const std::exception& failure) {
+    errorBox(data::failureText(failure, shared_.gstrLanguage));
 }
 
 void SetupWindow::CloseSetup() { unload(); }

@@ -11,6 +11,7 @@
 // closing in setup_shell.cpp, then one file a tab (modem_tab, persons_tab,
 // companies_tab, groups_tab, group_view), the two record tabs' shared steps
 // in record_tab.
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ public:
     // The same, for a command that ends when there is none: the "Error" box
     // says so and the answer is nullptr.
     db::Database* openDatabase();
-    // A failure's own description in a critical "Error" box, normal pointer.
+    // A text in a critical "Error" box, normal pointer.
     void errorBox(const std::string& description);
+    // A failure in the same box, worded in the interface language.
+    void errorBox(const std::exception& failure);
     // The copies of the file kept while the window is open: every person's
     // name and the group tree (see KeptCopies). allPersonNames gives the
     // names, read afresh when the file may have changed; failure 3049

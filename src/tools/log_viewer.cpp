@@ -5,10 +5,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/failure_text.h"
 #include "data/file_io.h"
 #include "data/page_log.h"
 #include "data/program_folder.h"
-#include "platform/failure.h"
 #include "resources/texts.h"
 
 namespace tv::tools {
@@ -27,7 +27,7 @@ void replaceLogByHeader(const std::filesystem::path& log) {
     std::error_code ec;
     const auto status = std::filesystem::status(log, ec);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw Failure(data::kFailureFileAccess, "Cannot clear " + log.filename().string() + ": it is not a regular file");
+        data::throwFileFailure(data::FileAction::Clear, log, data::kNotRegularFile);
     // The new log is this user's: it must take the next page's entry even
     // where the old one was read-only to them.
     data::replaceFileAtomically(log, data::logHeader(), data::ReplacedMode::WritableByOwner);
@@ -40,7 +40,7 @@ void deleteOtherSpellings(const std::filesystem::path& folder, const std::filesy
         if (file == log) continue;
         std::error_code ec;
         if (!std::filesystem::remove(file, ec) && ec && ec != std::errc::no_such_file_or_directory)
-            data::throwIoFailure("Cannot delete " + file.filename().string(), ec.value());
+            data::throwFileFailure(data::FileAction::Delete, file, ec.value());
     }
 }
 
@@ -93,8 +93,9 @@ LogWindow::LogWindow(forms::Runtime& runtime, data::SharedState& shared)
     SSCommand2.onClick = [this] { ClearLog(); };
 }
 
-void LogWindow::errorBox(const std::string& description) {
-    runtime().messageBox({description, std::string(tx::ErrorTitle), forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+void LogWindow::errorBox(const std::exception& failure) {
+    runtime().messageBox({data::failureText(failure, shared_.gstrLanguage), std::string(tx::ErrorTitle),
+                          forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
 }
 
 void LogWindow::showLogFile() {
@@ -108,11 +109,14 @@ void LogWindow::showLogFile() {
             if (truncated) dropPartOfAnEntry(content.bytes);
             Text1.setText(content.bytes);
         }
+        // Nothing failed: the operator is told what the box leaves out.
         if (truncated)
-            errorBox(file->filename().string() + " is too large to show whole: only its newest entries, its last " +
-                     std::to_string(kShowLimit >> 20) + " MB, are shown. Older entries are not shown.");
+            runtime().messageBox({res::fill(res::pick(tx::TooLargeToShow, shared_.gstrLanguage),
+                                            {file->filename().string(), std::to_string(kShowLimit >> 20)}),
+                                  res::pick(tx::Caption, shared_.gstrLanguage), forms::BoxIcon::Information,
+                                  forms::BoxButtons::Ok, 0});
     } catch (const std::exception& e) {
-        errorBox(e.what());
+        errorBox(e);
     }
 }
 
@@ -127,7 +131,7 @@ void LogWindow::LoadLog() {
         try {
             data::appendLogHeader();
         } catch (const std::exception& e) {
-            errorBox(e.what());
+            errorBox(e);
         }
         return;
     }
@@ -141,13 +145,13 @@ void LogWindow::ClearLog() {
         replaceLogByHeader(log);
     } catch (const std::exception& e) {
         // The log stays as it was, and so does the box.
-        errorBox(e.what());
+        errorBox(e);
         return;
     }
     try {
         deleteOtherSpellings(folder, log);
     } catch (const std::exception& e) {
-        errorBox(e.what());
+        errorBox(e);
     }
     Text1.setText("");
     showLogFile();

@@ -4,6 +4,7 @@
 // cleared, and Clear, which starts the log afresh with its header.
 // Modeless; LogViewer keeps the one window.
 #include <cstddef>
+#include <exception>
 #include <memory>
 
 #include "data/shared_state.h"
@@ -38,7 +39,8 @@ public:
 private:
     // Fills Text1 with the log file's content, when there is a log file.
     void showLogFile();
-    void errorBox(const std::string& description);
+    // A failure in the "Error" box, in the interface language.
+    void errorBox(const std::exception& failure);
 
     data::SharedState& shared_;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "data/failure_text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/failure.h"
@@ -103,7 +104,7 @@ void PredefinedWindow::LoadPredefinedMessages() {
         }
         rs->close();
     } catch (const std::exception& e) {
-        box(e.what(), tx::ErrorTitle, forms::BoxIcon::Critical);
+        box(data::failureText(e, shared_.gstrLanguage), tx::ErrorTitle, forms::BoxIcon::Critical);
     }
 }
 
@@ -117,7 +118,7 @@ bool PredefinedWindow::onFirstRowOfTopic(const std::function<void(db::Recordset&
         rs->close();
         return true;
     } catch (const std::exception& e) {
-        box(e.what(), tx::ErrorTitle, forms::BoxIcon::Critical);
+        box(data::failureText(e, shared_.gstrLanguage), tx::ErrorTitle, forms::BoxIcon::Critical);
         return false;
     }
 }
@@ -159,7 +160,7 @@ void PredefinedWindow::SavePredefinedMessage() {
         rs->update();
         rs->close();
     } catch (const std::exception& e) {
-        box(e.what(), tx::NotAllowedTitle, forms::BoxIcon::Critical);
+        box(data::failureText(e, shared_.gstrLanguage), tx::NotAllowedTitle, forms::BoxIcon::Critical);
         return;
     }
     unload();

@@ -122,6 +122,17 @@ TEST_F(CommandsTest, WindowOpenersRunOrSayTheWindowIsMissing) {
     EXPECT_EQ(logs, 1);
 }
 
+// The box that says a window is missing speaks the interface language.
+TEST_F(CommandsTest, TheMissingWindowBoxSpeaksSpanish) {
+    window->ApplySpanish();
+    window->setWindowOpeners({});
+    rt.clearRecords();
+    window->mnuAbout.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, "Esta ventana todavía no forma parte de esta versión de Tessivar.");
+    EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
+}
+
 TEST_F(CommandsTest, HelpContentsSendsF1ToTheActiveWindow) {
     std::vector<std::pair<std::string, int>> helpCalls;
     rt.setHelpHandler([&](forms::Form& f, int context) { helpCalls.emplace_back(f.name(), context); });
@@ -331,6 +342,12 @@ TEST_F(CleanDatabaseTest, WithoutAnOpenDatabaseSaysSoAndEnds) {
     ASSERT_EQ(rt.boxes().size(), 2u);
     EXPECT_EQ(rt.boxes()[1].request.text, "The database quenlo1.mdb is not open.");
     EXPECT_EQ(rt.boxes()[1].request.title, "Error");
+    // In Spanish, in Spanish.
+    window->ApplySpanish();
+    rt.clearRecords();
+    window->CleanDatabase();
+    ASSERT_EQ(rt.boxes().size(), 2u);
+    EXPECT_EQ(rt.boxes()[1].request.text, "La base de datos quenlo1.mdb no está abierta.");
     EXPECT_FALSE(shared.gdbMain);
     EXPECT_EQ(window->call().gintQueueCount, 1);  // the command ended before any change
     EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana", "Bruno"}));

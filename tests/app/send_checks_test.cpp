@@ -1,8 +1,9 @@
 // Send's checks, each in its place in the order: what stops a page before
 // anything is dialled, what the operator is told, and in what state the
 // window and the port are left.
-#include <ostream>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "app/call_fixture.h"
 
@@ -31,7 +32,7 @@ protected:
 struct SendCheck {
     const char* name;
     std::function<void(SendCheckTest&)> arrange;
-    const char* box;  // the one box expected ("" for none)
+    std::string box;  // the one box expected ("" for none)
     bool portOpenAfter;
     // Test names show the case, not its bytes.
     friend void PrintTo(const SendCheck& c, std::ostream* os) { *os << c.name; }
@@ -47,7 +48,7 @@ TEST_P(SendCheckTable, StopsWithoutDialling) {
     window->SendPage();
     run(1000);
 
-    if (std::string(c.box).empty()) {
+    if (c.box.empty()) {
         EXPECT_TRUE(rt.boxes().empty());
         EXPECT_EQ(setupTabs, std::vector<int>{0});
     } else {
@@ -114,28 +115,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "Choose the person again.",
                   false},
         // Settings that give no dial command: nothing is dialled, not even on
-        // the default port, and the box names the setting to fix.
+        // the default port, and the box names the setting to fix and what
+        // modem.cfg holds for it.
         SendCheck{"PortItemUnset",
                   [](SendCheckTest& t) {
                       t.shared.gvarCommPort().reset();
                       t.choosePerson("Ana");
                       t.typeMessage("Hello");
                   },
-                  res::call::NoDialPortText.en.data(), false},
+                  std::string(res::call::NoDialPortText.en) +
+                      "\n\nmodem.cfg: the port item (item 1 of 8) is empty; it must be 1, 2, 3 or 4.",
+                  false},
         SendCheck{"PortItemOutOfRange",
                   [](SendCheckTest& t) {
                       t.shared.gvarCommPort() = "9";
                       t.choosePerson("Ana");
                       t.typeMessage("Hello");
                   },
-                  res::call::NoDialPortText.en.data(), false},
+                  std::string(res::call::NoDialPortText.en) +
+                      "\n\nmodem.cfg: the port item (item 1 of 8) is \"9\"; it must be 1, 2, 3 or 4.",
+                  false},
         SendCheck{"ShortModemCfgLeftNoDialCommand",
                   [](SendCheckTest& t) {
                       t.shared.gstrDialCommand.clear();  // start-up's read of modem.cfg failed
                       t.choosePerson("Ana");
                       t.typeMessage("Hello");
                   },
-                  res::call::NoDialModeText.en.data(), false},
+                  std::string(res::call::NoDialModeText.en), false},
         SendCheck{"EmptyGroupTableFindsNoCompany",
                   [](SendCheckTest& t) {
                       data::createGroupTable(*t.shared.gdbMain, "GROUPEmpty");

@@ -188,20 +188,48 @@ TEST_F(StartupFixture, EmptyPortItemShowsOneErrorAndTheWindowStillLoads) {
     EXPECT_EQ(services.calls.back(), "AnimateFormOpen frmQuenlo 500");
 }
 
-// Settings that leave Send without a port or a dial command: Send dials
-// nothing, not even on the default port, and names the setting to fix.
-TEST_F(StartupFixture, SendWithoutADialCommandDialsNothing) {
+// A damaged modem.cfg, as an editor or a hand may leave it: start-up's box
+// keeps the failure's own words first and then says what in modem.cfg is
+// wrong; Send, which then has no port or dial command, dials nothing, not
+// even on the default port, and says the same under what to fix. A byte-order
+// mark before a valid line is nothing: the line works.
+TEST_F(StartupFixture, ADamagedModemCfgIsNamedAtStartAndAtSend) {
     struct Case {
         const char* name;
         std::string modemCfg;
-        res::Bilingual box;
+        // Start-up's box: its first line (for a refused baud rate its start,
+        // as the list of rates is the system's), then what modem.cfg holds;
+        // both empty when start-up shows none.
+        std::string startFirst;
+        std::string startLine;
+        // Send's box; empty when the page is dialled.
+        std::string sendBox;
     };
+    const std::string noPort = std::string(res::call::NoDialPortText.en) + "\n\n";
+    const std::string noMode = std::string(res::call::NoDialModeText.en) + "\n\n";
+    const std::string atStart = "When Tessivar started it could not take modem.cfg into use:\n";
+    const std::string tail = R"("0","False","45","")" "\r\n";
     const Case cases[] = {
-        {"port item unset", ",\"19200\",\"ATZ\",\"TONE\",\"0\",\"False\",\"45\",\"\"\r\n",
-         res::call::NoDialPortText},
-        {"short file", "\"2\",\"19200\",\"ATZ\",\"TONE\",\"0\",\"False\",\"45\"\r\n", res::call::NoDialModeText},
-        {"dial mode in no known word", "\"2\",\"19200\",\"ATZ\",\"TOUCH\",\"0\",\"False\",\"45\",\"\"\r\n",
-         res::call::NoDialModeText},
+        {"byte-order mark before a valid line", "\xEF\xBB\xBF\"2\",\"19200\",\"ATZ\",\"TONE\"," + tail, "", "", ""},
+        {"five items", R"("2","19200","ATZ","TONE","0")" "\r\n", "Input past end of file",
+         "modem.cfg holds 5 of its 8 items; it ends before the send CR item.",
+         noMode + atStart + "modem.cfg holds 5 of its 8 items; it ends before the send CR item."},
+        {"seven items", R"("2","19200","ATZ","TONE","0","False","45")" "\r\n", "Input past end of file",
+         "modem.cfg holds 7 of its 8 items; it ends before the dial prefix item.",
+         noMode + atStart + "modem.cfg holds 7 of its 8 items; it ends before the dial prefix item."},
+        {"empty port item", R"(,"19200","ATZ","TONE",)" + tail, "Invalid port number",
+         "modem.cfg: the port item (item 1 of 8) is empty; it must be 1, 2, 3 or 4.",
+         noPort + "modem.cfg: the port item (item 1 of 8) is empty; it must be 1, 2, 3 or 4."},
+        {"bad baud rate", R"("2","abc","ATZ","TONE",)" + tail,
+         "Invalid serial settings \"abc,e,7,1\": the baud rate must be one of ",
+         "modem.cfg: the baud rate item (item 2 of 8) is \"abc\".",
+         noMode + atStart + "modem.cfg: the baud rate item (item 2 of 8) is \"abc\"."},
+        {"bad handshaking code", R"("2","19200","ATZ","TONE","7","False","45","")" "\r\n",
+         "Invalid handshaking 7: use 0 (none), 1 (XOn/XOff), 2 (RTS/CTS) or 3 (RTS/CTS and XOn/XOff)",
+         "modem.cfg: the handshaking item (item 5 of 8) is \"7\"; it must be 0, 1, 2 or 3.",
+         noMode + atStart + "modem.cfg: the handshaking item (item 5 of 8) is \"7\"; it must be 0, 1, 2 or 3."},
+        {"dial mode in no known word", R"("2","19200","ATZ","TOUCH",)" + tail, "", "",
+         noMode + "modem.cfg: the dial mode item (item 4 of 8) is \"TOUCH\"; it must be TONE or PULSE."},
     };
     serial::SerialPort::setLockFolder({});
     for (const Case& c : cases) {
@@ -218,19 +246,63 @@ TEST_F(StartupFixture, SendWithoutADialCommandDialsNothing) {
             addRow(*d, "Persons", {{"Name", "Ana"}, {"Pin", "1234"}, {"Company", "Skytel"}});
         }
         shared = data::SharedState{};
+        rt.clearRecords();
         start();
+        if (c.startFirst.empty()) {
+            EXPECT_TRUE(rt.boxes().empty());
+        } else {
+            ASSERT_EQ(rt.boxes().size(), 1u);
+            const std::string& text = rt.boxes()[0].request.text;
+            EXPECT_EQ(text.rfind(c.startFirst, 0), 0u) << text;
+            const std::string line = "\n\n" + c.startLine;
+            EXPECT_TRUE(text.size() > line.size() && text.compare(text.size() - line.size(), line.size(), line) == 0)
+                << text;
+            EXPECT_EQ(text.find("\n\n"), text.size() - line.size()) << text;  // the first line is whole
+            EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+        }
         pty->readFor(300ms);  // whatever start-up sent
         rt.clearRecords();
         sendHelloToTheFirstPerson();
-        ASSERT_EQ(rt.boxes().size(), 1u);
-        EXPECT_EQ(rt.boxes()[0].request.text, c.box.en);
-        EXPECT_EQ(rt.boxes()[0].request.title, "Error");
-        EXPECT_EQ(pty->readFor(300ms), "");
-        EXPECT_FALSE(window->tmrBefore.enabled());
-        EXPECT_TRUE(window->Image4.enabled());
+        if (c.sendBox.empty()) {
+            EXPECT_TRUE(rt.boxes().empty());
+            EXPECT_NE(pty->readFor(2s, 12).find("ATDT5551234"), std::string::npos);
+        } else {
+            ASSERT_EQ(rt.boxes().size(), 1u);
+            EXPECT_EQ(rt.boxes()[0].request.text, c.sendBox);
+            EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+            EXPECT_EQ(pty->readFor(300ms), "");
+            EXPECT_FALSE(window->tmrBefore.enabled());
+            EXPECT_TRUE(window->Image4.enabled());
+        }
         window.reset();
         shared.gdbMain.reset();
     }
+}
+
+// In the Spanish interface the same boxes speak Spanish throughout.
+TEST_F(StartupFixture, ADamagedModemCfgIsNamedInSpanish) {
+    serial::SerialPort::setLockFolder({});
+    pty = std::make_unique<PtyPair>();
+    std::filesystem::create_symlink(pty->slavePath(), dir / "com2");
+    std::ofstream(dir / "lang.dat", std::ios::binary) << "\"SPANISH\"\r\n";
+    std::ofstream(dir / "modem.cfg", std::ios::binary) << R"("2","19200","ATZ","TONE","7","False","45","")" "\r\n";
+    {
+        auto d = seedDatabase();
+        addRow(*d, "Paging", {{"Paging_Co", "Skytel"}, {"Modem_Num", "5551234"}, {"Password", "PW"}});
+        addRow(*d, "Persons", {{"Name", "Ana"}, {"Pin", "1234"}, {"Company", "Skytel"}});
+    }
+    start();
+    const std::string line = "modem.cfg: el valor de la negociación (valor 5 de 8) es \"7\"; debe ser 0, 1, 2 o 3.";
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text,
+              "Negociación no válida 7: use 0 (ninguna), 1 (XOn/XOff), 2 (RTS/CTS) o 3 (RTS/CTS y XOn/XOff)\n\n" +
+                  line);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    rt.clearRecords();
+    sendHelloToTheFirstPerson();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, std::string(res::call::NoDialModeText.es) +
+                                              "\n\nAl iniciar, Tessivar no pudo usar modem.cfg:\n" + line);
 }
 
 TEST_F(StartupFixture, WorkingModemSettingsInitialiseTheModem) {
@@ -418,6 +490,20 @@ TEST_F(StartupFixture, APortThatCannotBeOpenedIsExplained) {
     }
 }
 
+// The port's reason speaks the interface language too.
+TEST_F(StartupFixture, APortThatCannotBeOpenedIsExplainedInSpanish) {
+    serial::SerialPort::setLockFolder({});
+    std::filesystem::create_symlink(dir / "gone", dir / "com2");
+    std::ofstream(dir / "lang.dat", std::ios::binary) << "\"SPANISH\"\r\n";
+    data::writeModemConfig(workingConfig(), dir.path());
+    const serial::SerialPort probe(dir.path());
+    start();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.text, std::string(res::call::PortNotAvailable.es) + "\n\nCOM2 (" +
+                                              probe.devicePath().string() + ") no existe");
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+}
+
 // A modem.cfg written by hand with an init string or a dial prefix longer
 // than a modem takes: said as that, with the limit, not as a missing port;
 // nothing goes to the modem.
@@ -437,7 +523,8 @@ TEST_F(StartupFixture, SettingsLongerThanAModemTakesAreNamedWithTheirLimit) {
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(rt.boxes()[0].request.text,
               "The init string is 300 characters long, and a modem takes at most 255. Shorten it on the Modem tab "
-              "of the setup window and press Apply.");
+              "of the setup window and press Apply.\n\nmodem.cfg: the init string item (item 3 of 8) is \"" +
+                  std::string(40, 'S') + "...\" (300 characters).");
     EXPECT_EQ(pty->readFor(300ms), "");
 
     rt.clearRecords();
@@ -445,7 +532,8 @@ TEST_F(StartupFixture, SettingsLongerThanAModemTakesAreNamedWithTheirLimit) {
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.text,
               "The dial prefix is 70000 characters long, and a modem takes at most 226. Shorten it on the Modem tab "
-              "of the setup window and press Apply.");
+              "of the setup window and press Apply.\n\nmodem.cfg: the dial prefix item (item 8 of 8) is \"" +
+                  std::string(40, '9') + "...\" (70000 characters).");
     EXPECT_EQ(pty->readFor(300ms), "");
     EXPECT_FALSE(window->tmrBefore.enabled());
     EXPECT_TRUE(window->Image4.enabled());

@@ -122,7 +122,9 @@ TEST(ModemConfigFile, FewerThanEightFieldsFailButKeepTheItemsRead) {
         FAIL() << "seven items must not read as eight";
     } catch (const Failure& f) {
         EXPECT_EQ(f.number(), 62);
-        EXPECT_EQ(f.description(), "Input past end of file");
+        // The description first, then where modem.cfg ends.
+        EXPECT_EQ(f.description(),
+                  "Input past end of file\n\nmodem.cfg holds 7 of its 8 items; it ends before the dial prefix item.");
     }
     EXPECT_EQ(c.CommPort, "3");
     EXPECT_EQ(c.DialMode, "PULSE");

@@ -219,6 +219,20 @@ TEST_F(CompaniesTab, AFailingSaveRollsBackAndKeepsTheEntry) {
     EXPECT_EQ(other->openRecordset("Paging")->recordCount(), 2);
 }
 
+// The Spanish window gives the database's failure in Spanish.
+TEST_F(CompaniesTab, AFailingSaveSpeaksSpanishInTheSpanishWindow) {
+    addCompanies({"Alpha"});
+    shared.gstrLanguage = "SPANISH";
+    auto& w = open();
+    w.cmdNewP.click();
+    typeEntry("ALPHA", "1", "P");
+    w.cmdSaveP.click();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.text.substr(0, 82),
+              "Los cambios pedidos en la tabla no se hicieron porque crearían valores duplicados");
+}
+
 TEST_F(CompaniesTab, EditingWithNoCompanyFailsWithTheEngineDescription) {
     auto& w = open();
     w.cmdEditP.click();

@@ -114,8 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"LowerCaseTrue", "\"1\",\"9600\",\"ATZ\",\"tone\",\"3\",\"true\",\"45\",\"\"\r\n", "Com 1", "9600",
                   "ATZ", "tone", "RTS/XOn/XOff", "45", "", 1, 7},
         // Unset items (never chosen) show as empty texts where shown as read.
-        ShownCase{"UnsetItems", ",,,,,,,\r\n", "Com 2", "", "", "", "RTS/CTS", "", "", 1, 7}),
+        ShownCase{"UnsetItems", ",,,,,,,\r\n", "Com 2", "", "", "", "RTS/CTS", "", "", 1, 7},
+        // An editor's byte-order mark before the line is nothing.
+        ShownCase{"ByteOrderMark", "\xEF\xBB\xBF\"3\",\"9600\",\"ATZ\",\"PULSE\",\"1\",\"False\",\"20\",\"8\"\r\n",
+                  "Com 3", "9600", "ATZ", "PULSE", "XOn/XOff", "20", "8", 0, 0},
+        // A baud rate no port takes is shown as read; Apply is where it is refused.
+        ShownCase{"BadBaudRate", "\"2\",\"abc\",\"ATZ\",\"TONE\",\"2\",\"True\",\"45\",\"\"\r\n", "Com 2", "abc",
+                  "ATZ", "TONE", "RTS/CTS", "45", "", 1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Spanish window says in Spanish where modem.cfg ends.
+TEST_F(SetupLoad, FiveItemsAreNamedInSpanish) {
+    shared.gstrLanguage = "SPANISH";
+    writeModemCfg("\"3\",\"1200\",\"ATX\",\"PULSE\",\"1\"\r\n");
+    auto& w = loadWindow();
+    EXPECT_EQ(w.Combo4.text(), "XOn/XOff");
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(rt.boxes()[0].request.text,
+              "Se leyó más allá del final del archivo\n\nmodem.cfg tiene 5 de sus 8 valores; termina antes del valor "
+              "del envío de CR.");
+}
 
 TEST_F(SetupLoad, SevenItemsFailWithOneErrorBoxAndKeepWhatWasRead) {
     addCompany("Skytel", "5551234", "SECRET");
@@ -150,7 +169,8 @@ TEST_F(SetupLoad, SevenItemsFailWithOneErrorBoxAndKeepWhatWasRead) {
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
     EXPECT_EQ(rt.boxes()[0].request.buttons, forms::BoxButtons::Ok);
-    EXPECT_EQ(rt.boxes()[0].request.text, "Input past end of file");
+    EXPECT_EQ(rt.boxes()[0].request.text,
+              "Input past end of file\n\nmodem.cfg holds 7 of its 8 items; it ends before the dial prefix item.");
     EXPECT_EQ(shared.modem.CommPort, "3");
     EXPECT_EQ(shared.modem.TimeOut, "30");
     EXPECT_EQ(shared.modem.DialPrefix, "8,");  // the eighth item was never read

@@ -207,6 +207,18 @@ TEST_F(ModemTab, ABaudRateThePortRefusesLeavesTheEarlierStepsDone) {
     EXPECT_EQ(modemCfg(), kDesignLine);
 }
 
+// The Spanish window gives the port's refusal in Spanish.
+TEST_F(ModemTab, ABaudRateThePortRefusesIsSaidInSpanish) {
+    shared.gstrLanguage = "SPANISH";
+    auto& w = loadWindow();
+    w.Combo2.setText("abc");
+    w.ApplyModemSettings();
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    const std::string start = "Configuración de la línea serie no válida \"abc,e,7,1\": los baudios deben ser uno de ";
+    EXPECT_EQ(rt.boxes()[0].request.text.substr(0, start.size()), start) << rt.boxes()[0].request.text;
+}
+
 TEST_F(ModemTab, ABaudRateRefusedOnAFirstRunWritesNoFile) {
     auto& w = loadWindow();
     w.Combo2.setText("abc");

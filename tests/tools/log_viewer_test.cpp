@@ -276,6 +276,50 @@ TEST_F(LogViewerTest, ALogTooLargeToShowWholeShowsItsNewestEntriesAndSaysOlderOn
     EXPECT_TRUE(rt.boxes().empty());
 }
 
+// The viewer's boxes speak the interface language. The one about a log too
+// large to show whole informs: nothing failed, so it has the information icon
+// and the window's caption for its title; a failure is an "Error" box.
+TEST_F(LogViewerTest, ItsBoxesSpeakTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        std::string tooLarge;
+        std::string caption;
+        std::string cannotRead;
+    } cases[] = {
+        {"ENGLISH",
+         "logfile.dat is too large to show whole: only its newest entries, its last 8 MB, are shown. Older entries "
+         "are not shown.",
+         "Tessivar v1.1 - Log file", "Cannot read logfile.dat: it is not a regular file"},
+        {"SPANISH",
+         "logfile.dat es demasiado grande para mostrarlo entero: solo se muestran sus entradas más recientes, sus "
+         "últimos 8 MB. Las entradas anteriores no se muestran.",
+         "Tessivar v1.1 - Bitácora", "No se puede leer logfile.dat: no es un archivo común"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        shared.gstrLanguage = c.language;
+        dir.write("logfile.dat", std::string(tools::LogWindow::kShowLimit, 'y') + "\r\nlast line\r\n");
+        rt.clearRecords();
+        openLog();
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.tooLarge);
+        EXPECT_EQ(rt.boxes()[0].request.title, c.caption);
+        EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
+        viewer.window()->SSCommand1.click();
+
+        std::filesystem::remove(dir / "logfile.dat");
+        std::filesystem::create_directory(dir / "logfile.dat");
+        rt.clearRecords();
+        openLog();
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        EXPECT_EQ(rt.boxes()[0].request.text, c.cannotRead);
+        EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+        EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
+        viewer.window()->SSCommand1.click();
+        std::filesystem::remove(dir / "logfile.dat");
+    }
+}
+
 // Clear makes the log its header in one step: with a folder holding the
 // exact name beside the log in another spelling, the log is not deleted
 // first and then left without its header.

@@ -85,10 +85,9 @@ Connection::Connection(const std::filesystem::path& file) try
     }
 } catch (const SQLite::Exception& e) {
     if (e.getErrorCode() == SQLITE_NOTADB)
-        throw Failure(kUnrecognizedFormat, "Unrecognized database format '" + file.string() + "'.");
+        throw DatabaseFailure(DatabaseFault::UnrecognizedFormat, file.string());
     if (e.getErrorCode() == SQLITE_CANTOPEN)
-        throw Failure(kCannotOpenFile, "The database cannot open the file '" + file.string() +
-                                           "'. It may be in use, or you may need permission to view its data.");
+        throw DatabaseFailure(DatabaseFault::CannotOpenFile, file.string());
     raise(e);
 }
 
@@ -223,7 +222,7 @@ void Connection::endRead() noexcept {
 }
 
 void Connection::begin() {
-    if (reading_) throw Failure(kNoTransaction, "A transaction cannot begin while a snapshot is being read.");
+    if (reading_) throw DatabaseFailure(DatabaseFault::TransactionWhileReading);
     noteWrite();
     execute(depth_ == 0 ? std::string("BEGIN") : "SAVEPOINT tv_" + std::to_string(depth_));
     ++depth_;
@@ -302,13 +301,21 @@ void raise(const SQLite::Exception& e, std::string_view table) {
     if (extended == SQLITE_CONSTRAINT_UNIQUE || extended == SQLITE_CONSTRAINT_PRIMARYKEY) throw duplicateKey();
     if (extended == SQLITE_CONSTRAINT_NOTNULL) throw nullKey();
     if (extended == SQLITE_CONSTRAINT_TRIGGER) {
-        // Our triggers raise "<number>:<description>".
+        // Our triggers raise "<number>:<description>"; a refused delete or
+        // change names the table whose rows still refer to the record.
         int number = 0;
         const auto [ptr, ec] = std::from_chars(message.data(), message.data() + message.size(), number);
-        if (ec == std::errc() && ptr < message.data() + message.size() && *ptr == ':')
-            throw Failure(number, std::string(ptr + 1, message.data() + message.size()));
+        if (ec == std::errc() && ptr < message.data() + message.size() && *ptr == ':') {
+            const std::string_view description = message.substr(static_cast<std::size_t>(ptr + 1 - message.data()));
+            if (number == kRelatedRecords) {
+                const auto open = description.find('\'');
+                const auto close = open == std::string_view::npos ? open : description.find('\'', open + 1);
+                if (close != std::string_view::npos) throw relatedRecords(description.substr(open + 1, close - open - 1));
+            }
+            throw DatabaseFailure::engine(number, std::string(description));
+        }
     }
-    if (code == SQLITE_NOTADB) throw Failure(kUnrecognizedFormat, "Unrecognized database format.");
+    if (code == SQLITE_NOTADB) throw DatabaseFailure(DatabaseFault::UnrecognizedFormat);
     if (startsWith(message, "no such table")) {
         if (!table.empty()) throw tableNotFound(table);
         auto name = message.substr(message.find(':') + 1);
@@ -317,7 +324,7 @@ void raise(const SQLite::Exception& e, std::string_view table) {
         throw tableNotFound(name);
     }
     if (startsWith(message, "no such column")) throw fieldNotFound();
-    throw Failure(code, std::string(message));
+    throw DatabaseFailure::engine(code, std::string(message));
 }
 
 }  // namespace tv::db::detail

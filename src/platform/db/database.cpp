@@ -50,14 +50,12 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file) {
         ::close(fd);
         created = true;
     } else if (errno == ENOENT || errno == ENOTDIR) {
-        throw Failure(kPathNotFound, "'" + file.parent_path().string() +
-                                         "' is not a valid path. Make sure that the path name is spelled correctly.");
+        throw DatabaseFailure(DatabaseFault::PathNotFound, file.parent_path().string());
     } else if (errno != EEXIST) {
-        throw Failure(kCannotOpenFile, "The database cannot open the file '" + file.string() +
-                                           "'. It may be in use, or you may need permission to view its data.");
+        throw DatabaseFailure(DatabaseFault::CannotOpenFile, file.string());
     } else if (struct stat st {}; ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         // A FIFO or a device would hold the engine's first read forever.
-        throw Failure(kCannotOpenFile, "The database cannot open '" + file.string() + "': it is not a regular file.");
+        throw DatabaseFailure(DatabaseFault::NotRegularFile, file.string());
     }
     try {
         auto connection = std::make_shared<detail::Connection>(file);

@@ -1,7 +1,9 @@
 #pragma once
 // The failure numbers the database service reports, with their descriptions.
-// The numbers are those the windows act on or that an operator may know from
-// the original engine; the descriptions are ours.
+// The numbers are those the windows act on or that an operator may know; the
+// descriptions are ours. Every failure is a DatabaseFailure, which also says
+// which failure it is and the name it gives, so that a window can say it in
+// its own language.
 #include <string>
 #include <string_view>
 
@@ -30,20 +32,59 @@ enum FailureNumber : int {
     kObjectClosed = 3420,
 };
 
-Failure tableNotFound(std::string_view table);
-Failure tableAlreadyExists(std::string_view table);
-Failure notValidName(std::string_view name);
-Failure relatedRecords(std::string_view foreignTable);
-Failure noCurrentRecord();
-Failure duplicateKey();
-Failure nullKey();
-Failure fieldTooSmall();
-Failure recordDeleted();
-Failure fieldNotFound();
-Failure noUpdateInProgress();
-Failure noTransaction();
-Failure notValidBookmark();
-Failure notSupported();
-Failure objectClosed();
+enum class DatabaseFault {
+    TableNotFound,            // name: the table
+    TableExists,              // name: the table
+    NotValidName,             // name
+    RelatedRecords,           // name: the table whose rows refer to the record
+    NoCurrentRecord,
+    DuplicateKey,
+    NullKey,
+    FieldTooSmall,
+    RecordDeleted,
+    FieldNotFound,
+    NoUpdateInProgress,
+    NoTransaction,
+    TransactionWhileReading,
+    NotValidBookmark,
+    NotSupported,
+    ObjectClosed,
+    UnrecognizedFormat,       // name: the file, or empty
+    CannotOpenFile,           // name: the file
+    NotRegularFile,           // name: the file
+    PathNotFound,             // name: the folder
+    Engine,                   // name: the engine's own words; the number is its code
+};
+
+class DatabaseFailure : public Failure {
+public:
+    explicit DatabaseFailure(DatabaseFault fault, std::string name = {});
+    // A failure the engine words itself, under its own code.
+    static DatabaseFailure engine(int code, std::string words);
+
+    DatabaseFault fault() const noexcept { return fault_; }
+    const std::string& name() const noexcept { return name_; }
+
+private:
+    DatabaseFailure(int number, DatabaseFault fault, std::string name);
+    DatabaseFault fault_;
+    std::string name_;
+};
+
+DatabaseFailure tableNotFound(std::string_view table);
+DatabaseFailure tableAlreadyExists(std::string_view table);
+DatabaseFailure notValidName(std::string_view name);
+DatabaseFailure relatedRecords(std::string_view foreignTable);
+DatabaseFailure noCurrentRecord();
+DatabaseFailure duplicateKey();
+DatabaseFailure nullKey();
+DatabaseFailure fieldTooSmall();
+DatabaseFailure recordDeleted();
+DatabaseFailure fieldNotFound();
+DatabaseFailure noUpdateInProgress();
+DatabaseFailure noTransaction();
+DatabaseFailure notValidBookmark();
+DatabaseFailure notSupported();
+DatabaseFailure objectClosed();
 
 }  // namespace tv::db

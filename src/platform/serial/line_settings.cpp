@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <system_error>
+#include <utility>
 #include <vector>
 
-#include "platform/failure.h"
 #include "platform/serial/custom_baud.h"
+#include "platform/serial/port_failure.h"
 #include "platform/serial/serial_port.h"
 
 namespace tv::serial::detail {
@@ -66,8 +66,6 @@ tcflag_t sizeFlag(int dataBits) {
 
 }  // namespace
 
-std::string errnoText(int err) { return std::generic_category().message(err); }
-
 // Major numbers 136 to 143.
 bool isPseudoTerminal(int fd) {
     struct stat st {};
@@ -77,7 +75,9 @@ bool isPseudoTerminal(int fd) {
 }
 
 LineSettings parseSettings(std::string_view s) {
-    const std::string quoted = "Invalid serial settings \"" + std::string(s) + "\": ";
+    const auto refuse = [&s](PortFault fault, std::string detail = {}) {
+        return PortFailure(fault, {.value = std::string(s), .detail = std::move(detail)});
+    };
     std::vector<std::string_view> fields;
     size_t start = 0;
     for (;;) {
@@ -87,8 +87,7 @@ LineSettings parseSettings(std::string_view s) {
         start = comma + 1;
     }
     if (fields.size() != 4)
-        throw Failure(kInvalidPropertyValue,
-                      quoted + "expected baud rate, parity, data bits and stop bits, such as 19200,e,7,1");
+        throw refuse(PortFault::SettingsForm);
 
     LineSettings line{};
     std::optional<speed_t> speed;
@@ -100,30 +99,32 @@ LineSettings parseSettings(std::string_view s) {
         if (!speed && detail::customBaudSupported(line.baud)) speed = B38400;
     }
     if (!speed)
-        throw Failure(kInvalidPropertyValue, quoted + "the baud rate must be one of " + supportedRates());
+        throw refuse(PortFault::SettingsBaudRate, supportedRates());
 
     const std::string_view parity = fields[1];
     const char p = parity.size() == 1 ? static_cast<char>(parity[0] | 0x20) : '\0';
     if (p != 'n' && p != 'e' && p != 'o' && p != 'm' && p != 's')
-        throw Failure(kInvalidPropertyValue, quoted + "the parity must be one of n, e, o, m, s");
+        throw refuse(PortFault::SettingsParity);
     line.parity = p;
 
     if (fields[2].size() != 1 || fields[2][0] < '5' || fields[2][0] > '8')
-        throw Failure(kInvalidPropertyValue, quoted + "the data bits must be 5, 6, 7 or 8");
+        throw refuse(PortFault::SettingsDataBits);
     line.dataBits = fields[2][0] - '0';
 
     if (fields[3] == "1.5")
-        throw Failure(kInvalidPropertyValue, quoted + "1.5 stop bits are not supported; use 1 or 2");
+        throw refuse(PortFault::SettingsStopBitsHalf);
     if (fields[3] != "1" && fields[3] != "2")
-        throw Failure(kInvalidPropertyValue, quoted + "the stop bits must be 1 or 2");
+        throw refuse(PortFault::SettingsStopBits);
     line.stopBits = fields[3][0] - '0';
     return line;
 }
 
 bool applyLine(int fd, const LineSettings& line, int handshaking, const std::string& portName) {
     termios t{};
-    if (::tcgetattr(fd, &t) != 0)
-        throw Failure(kSetStateFailed, "Could not set comm state: " + portName + ": " + errnoText(errno));
+    if (::tcgetattr(fd, &t) != 0) {
+        const int err = errno;
+        throw PortFailure(PortFault::StateUnreadable, {.port = portName, .systemError = err});
+    }
     ::cfmakeraw(&t);
     t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
     t.c_cflag |= CLOCAL | CREAD | HUPCL | sizeFlag(line.dataBits);
@@ -151,9 +152,14 @@ bool applyLine(int fd, const LineSettings& line, int handshaking, const std::str
     ::cfsetispeed(&t, speed);
     ::cfsetospeed(&t, speed);
 
-    const std::string refused = "Could not set comm state: " + portName + " refused " +
-                                std::to_string(line.baud) + "," + line.parity + "," +
-                                std::to_string(line.dataBits) + "," + std::to_string(line.stopBits);
+    // err 0: the device kept another rate without saying so.
+    const auto refused = [&](int err) {
+        return PortFailure(PortFault::SettingsRefused,
+                           {.port = portName,
+                            .value = std::to_string(line.baud) + "," + line.parity + "," +
+                                     std::to_string(line.dataBits) + "," + std::to_string(line.stopBits),
+                            .systemError = err});
+    };
     // A device without a real line (a pseudo-terminal) keeps 8 bits and no
     // parity: it either refuses the frame outright or quietly keeps its own.
     // Run such a device as 8 bits without parity; input() clears the eighth
@@ -162,23 +168,22 @@ bool applyLine(int fd, const LineSettings& line, int handshaking, const std::str
     if (::tcsetattr(fd, TCSANOW, &t) != 0) {
         const int err = errno;
         if (err != EINVAL || (t.c_cflag & frame) == CS8 || !isPseudoTerminal(fd))
-            throw Failure(kSetStateFailed, refused + ": " + errnoText(err));
+            throw refused(err);
         t.c_cflag &= ~frame;
         t.c_cflag |= CS8;
-        if (::tcsetattr(fd, TCSANOW, &t) != 0) throw Failure(kSetStateFailed, refused + ": " + errnoText(errno));
+        if (::tcsetattr(fd, TCSANOW, &t) != 0) throw refused(errno);
     }
     termios got{};
-    if (::tcgetattr(fd, &got) != 0) throw Failure(kSetStateFailed, refused + ": " + errnoText(errno));
-    if (::cfgetospeed(&got) != speed) throw Failure(kSetStateFailed, refused + ": the baud rate was not taken");
+    if (::tcgetattr(fd, &got) != 0) throw refused(errno);
+    if (::cfgetospeed(&got) != speed) throw refused(0);
     if ((got.c_cflag & frame) != (t.c_cflag & frame)) {
         got.c_cflag &= ~frame;
         got.c_cflag |= CS8;
-        if (::tcsetattr(fd, TCSANOW, &got) != 0) throw Failure(kSetStateFailed, refused + ": " + errnoText(errno));
+        if (::tcsetattr(fd, TCSANOW, &got) != 0) throw refused(errno);
     }
     if (!named) {
-        if (const int err = setCustomBaud(fd, line.baud)) throw Failure(kSetStateFailed, refused + ": " + errnoText(err));
-        if (currentBaud(fd) != line.baud)
-            throw Failure(kSetStateFailed, refused + ": the baud rate was not taken");
+        if (const int err = setCustomBaud(fd, line.baud)) throw refused(err);
+        if (currentBaud(fd) != line.baud) throw refused(0);
     }
     return line.dataBits < 8;
 }

@@ -30,6 +30,4 @@ void setModemLines(int fd, int handshaking);
 // The slave side of a pseudo-terminal.
 bool isPseudoTerminal(int fd);
 
-std::string errnoText(int err);
-
 }  // namespace tv::serial::detail

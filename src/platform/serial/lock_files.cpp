@@ -11,9 +11,8 @@
 #include <optional>
 #include <set>
 #include <string_view>
-#include <system_error>
 
-#include "platform/failure.h"
+#include "platform/serial/port_failure.h"
 #include "platform/serial/serial_port.h"
 
 namespace fs = std::filesystem;
@@ -85,20 +84,14 @@ fs::path acquireLock(const fs::path& device, const std::string& name) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (std::optional<long> owner = readLockOwner(lock)) {
             if (ownerAlive(*owner, lock)) {
-                if (*owner > 0)
-                    throw Failure(kPortAlreadyOpen, name + " is in use by process " + std::to_string(*owner));
-                throw Failure(kPortAlreadyOpen, name + " is locked by " + lock.string() +
-                                                    ", which this user cannot read. If no other program uses the "
-                                                    "port, ask the system administrator to delete that file.");
+                if (*owner > 0) throw PortFailure(PortFault::InUseByProcess, {.port = name, .count = *owner});
+                throw PortFailure(PortFault::LockUnreadable, {.port = name, .detail = lock.string()});
             }
             // Stale: its owner is gone. A lock left by another user may be
             // beyond our rights to remove; say which file and what to do.
             if (::unlink(lock.c_str()) != 0 && errno != ENOENT) {
                 const int err = errno;
-                throw Failure(kPortAlreadyOpen, name + " is locked by the stale lock file " + lock.string() +
-                                                    " of a program that has ended, and this user may not remove "
-                                                    "it (" + std::generic_category().message(err) +
-                                                    "). Ask the system administrator to delete that file.");
+                throw PortFailure(PortFault::StaleLockKept, {.port = name, .detail = lock.string(), .systemError = err});
             }
         }
         // Write the whole lock under a private name, then link it into place,
@@ -125,7 +118,7 @@ fs::path acquireLock(const fs::path& device, const std::string& name) {
         if (err != EEXIST) return {};  // a folder without hard links: go on unlocked
         // Someone took it meanwhile: look at the new owner.
     }
-    throw Failure(kPortAlreadyOpen, name + " is locked by " + lock.string());
+    throw PortFailure(PortFault::Locked, {.port = name, .detail = lock.string()});
 }
 
 void releaseLock(const fs::path& lock) noexcept {

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/failure.h"
+#include "platform/serial/port_failure.h"
 #include "platform/serial/line_settings.h"
 #include "platform/serial/lock_files.h"
 
@@ -31,10 +31,9 @@ void SerialPort::setLockFolder(fs::path folder) { detail::setLockFolder(std::mov
 fs::path SerialPort::lockFolder() { return detail::lockFolder(); }
 
 void SerialPort::setCommPort(int n) {
-    if (n < 1 || n > 16) throw Failure(kInvalidPort, "Invalid port number");
+    if (n < 1 || n > 16) throw PortFailure(PortFault::InvalidPortNumber, {.value = std::to_string(n)});
     if (portOpen())
-        throw Failure(kChangeWhileOpen, "Operation not valid while the port is opened: close " + portName() +
-                                            " before choosing another port");
+        throw PortFailure(PortFault::ChangeWhileOpen, {.port = portName()});
     port_ = n;
 }
 
@@ -57,8 +56,7 @@ void SerialPort::setSettings(std::string_view s) {
 
 void SerialPort::setHandshaking(int code) {
     if (code < kNoHandshaking || code > kRtsCtsXonXoff)
-        throw Failure(kInvalidPropertyValue, "Invalid handshaking " + std::to_string(code) +
-                                                 ": use 0 (none), 1 (XOn/XOff), 2 (RTS/CTS) or 3 (RTS/CTS and XOn/XOff)");
+        throw PortFailure(PortFault::InvalidHandshaking, {.value = std::to_string(code)});
     if (portOpen()) {
         try {
             applyLine(line_, code);
@@ -77,7 +75,7 @@ void SerialPort::setHandshaking(int code) {
 }
 
 void SerialPort::setInputLen(int n) {
-    if (n < 0) throw Failure(kInvalidPropertyValue, "Invalid input length " + std::to_string(n));
+    if (n < 0) throw PortFailure(PortFault::InvalidInputLength, {.value = std::to_string(n)});
     inputLen_ = n;
 }
 
@@ -115,14 +113,12 @@ std::string SerialPort::portName() const {
 
 void SerialPort::setPortOpen(bool open) {
     if (open) {
-        if (portOpen()) throw Failure(kPortAlreadyOpen, "Port already open: " + portName());
+        if (portOpen()) throw PortFailure(PortFault::AlreadyOpen, {.port = portName()});
         this->open();
     } else if (portOpen()) {
         const std::string name = portName();
         if (const std::size_t lost = close(); lost > 0)
-            throw Failure(kOutputLost, std::to_string(lost) + " characters of output never left " + name +
-                                           ": the line held them (flow control) and they were dropped when "
-                                           "the port closed");
+            throw PortFailure(PortFault::OutputLost, {.port = name, .count = static_cast<long long>(lost)});
     }
 }
 
@@ -142,8 +138,8 @@ void SerialPort::open() {
     struct stat st {};
     if (::stat(device.c_str(), &st) != 0) {
         int err = errno;
-        if (err == ENOENT || err == ENOTDIR) throw Failure(kInvalidPort, name + " does not exist");
-        throw Failure(kDeviceUnavailable, name + " cannot be opened: " + detail::errnoText(err));
+        if (err == ENOENT || err == ENOTDIR) throw PortFailure(PortFault::DoesNotExist, {.port = name});
+        throw PortFailure(PortFault::CannotOpen, {.port = name, .systemError = err});
     }
 
     const fs::path lock = detail::acquireLock(device, name);
@@ -151,14 +147,14 @@ void SerialPort::open() {
     if (fd < 0) {
         int err = errno;
         detail::releaseLock(lock);
-        if (err == EBUSY) throw Failure(kPortAlreadyOpen, name + " is in use by another program");
-        if (err == ENOENT || err == ENODEV || err == ENXIO) throw Failure(kInvalidPort, name + " does not exist");
-        throw Failure(kDeviceUnavailable, name + " cannot be opened: " + detail::errnoText(err));
+        if (err == EBUSY) throw PortFailure(PortFault::InUse, {.port = name});
+        if (err == ENOENT || err == ENODEV || err == ENXIO) throw PortFailure(PortFault::DoesNotExist, {.port = name});
+        throw PortFailure(PortFault::CannotOpen, {.port = name, .systemError = err});
     }
     if (!::isatty(fd)) {
         ::close(fd);
         detail::releaseLock(lock);
-        throw Failure(kDeviceUnavailable, name + " is not a serial device");
+        throw PortFailure(PortFault::NotSerialDevice, {.port = name});
     }
     // Keep everyone else out while we have it: later opens fail (for all but
     // the superuser), and the flock also stops other ports of this program.
@@ -166,7 +162,7 @@ void SerialPort::open() {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EAGAIN)) {
         ::close(fd);
         detail::releaseLock(lock);
-        throw Failure(kPortAlreadyOpen, name + " is in use by another program");
+        throw PortFailure(PortFault::InUse, {.port = name});
     }
 
     fd_ = fd;
@@ -247,7 +243,7 @@ std::size_t SerialPort::close() noexcept {
 void SerialPort::lose(int err) {
     const std::string name = portName();
     close();
-    throw Failure(kDeviceLost, name + " stopped working (" + detail::errnoText(err) + "); the port has been closed");
+    throw PortFailure(PortFault::DeviceLost, {.port = name, .systemError = err});
 }
 
 void SerialPort::readAvailable() {
@@ -284,7 +280,7 @@ void SerialPort::drainOutput() {
 }
 
 std::string SerialPort::input() {
-    if (!portOpen()) throw Failure(kDeviceNotOpen, "The device is not open");
+    if (!portOpen()) throw PortFailure(PortFault::NotOpen, {});
     drainOutput();
     readAvailable();
     if (inputLen_ == 0 || received_.size() <= static_cast<size_t>(inputLen_)) return std::exchange(received_, {});
@@ -294,13 +290,12 @@ std::string SerialPort::input() {
 }
 
 void SerialPort::output(std::string_view text) {
-    if (!portOpen()) throw Failure(kDeviceNotOpen, "The device is not open");
+    if (!portOpen()) throw PortFailure(PortFault::NotOpen, {});
     std::string line = toLineText(text);
     drainOutput();
     if (pending_.size() + line.size() > kOutputBufferLimit)
-        throw Failure(kOutputBufferFull, "The output buffer of " + portName() + " is full: " +
-                                             std::to_string(pending_.size()) +
-                                             " characters are waiting for the line; the text was not sent");
+        throw PortFailure(PortFault::OutputBufferFull,
+                          {.port = portName(), .count = static_cast<long long>(pending_.size())});
     pending_ += line;
     drainOutput();
 }

@@ -27,10 +27,12 @@
 #include <string_view>
 
 #include "platform/serial/line_settings.h"
+#include "platform/serial/port_failure.h"
 
 namespace tv::serial {
 
-// Failure numbers, as the old serial control numbered them.
+// Failure numbers. Every failure of the port is a PortFailure
+// (port_failure.h), which also says which failure it is and what it names.
 enum ErrorNumber : int {
     kInvalidPropertyValue = 380,  // settings, handshaking or input length refused
     kChangeWhileOpen = 8000,      // port number changed while the port is open
