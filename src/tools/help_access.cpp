@@ -12,7 +12,8 @@ using help::HelpCommand;
 
 namespace {
 
-// Why the help window's library cannot be used, in the box's words.
+// Why the help window's library cannot be used, in the box's words (the
+// system's own words, when there are any, follow).
 const res::Bilingual& whyNot(help::LibraryFault fault) {
     using help::LibraryFault;
     switch (fault) {
@@ -103,8 +104,8 @@ void HelpAccess::send(HelpCommand command, std::int32_t context, std::string tex
             message = res::pick(res::help::Unreadable, language) + helpFile_;
             break;
         case help::HelpResult::NoHelpWindow:
-            message = res::fill(res::pick(res::help::NoHelpWindow, language),
-                                {result.library, res::fill(res::pick(whyNot(result.fault), language), {result.detail})});
+            message = res::pick(res::help::NoHelpWindow, language) + result.library + "\n" +
+                      res::pick(whyNot(result.fault), language) + result.detail;
             break;
         default:
             message = res::pick(res::help::NoTopic, language) + std::to_string(context);

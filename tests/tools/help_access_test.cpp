@@ -161,7 +161,8 @@ TEST_F(HelpRequests, AHelpFileThatCannotBeShownIsSaidInABox) {
 TEST_F(HelpRequests, AHelpWindowLibraryThatCannotBeUsedIsNamedInTheBoxWithWhy) {
     owner.load();
     access.HelpSetup(owner);
-    const std::string library = (dir.path() / "tessivar-help.so").string();
+    // Braces in the path are the path's.
+    const std::string library = (dir.path() / "{0} {1}" / "tessivar-help.so").string();
     using help::LibraryFault;
     struct Case {
         LibraryFault fault;
