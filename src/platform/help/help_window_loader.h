@@ -10,8 +10,9 @@
 // short, of another machine, refused by the dynamic loader, not ours, of
 // another version) answers NoHelpWindow with its path and why: the help
 // cannot be shown, and the program says so in its help box. The file is
-// checked before it is loaded (library_check.h), so a damaged one never
-// takes the program down. The next request tries again.
+// checked before it is loaded (library_check.h): one cut short, or whose
+// headers are not this build's or not valid, never reaches the dynamic
+// loader, which would end the program on it. The next request tries again.
 #include <filesystem>
 #include <memory>
 #include <optional>
