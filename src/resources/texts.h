@@ -572,6 +572,31 @@ inline constexpr Bilingual Unreadable{"The help file cannot be shown: it cannot 
                                       "No se puede mostrar la ayuda: el archivo no se puede leer o no es de ayuda\n"};
 inline constexpr Bilingual NoTopic{"The help file has no topic for this context: ",
                                    "El archivo de ayuda no tiene un tema para este contexto: "};
+// The help window's library cannot be used: this, its path, a line end and
+// why (one of the Library texts below).
+inline constexpr Bilingual NoHelpWindow{
+    "The help cannot be shown: the help window's library cannot be used\n",
+    "No se puede mostrar la ayuda: no se puede usar la biblioteca de la ventana de ayuda\n"};
+inline constexpr Bilingual LibraryMissing{"There is no such file.", "No existe el archivo."};
+inline constexpr Bilingual LibraryNotAFile{"It is not a regular file.", "No es un archivo normal."};
+// Followed by the system's words.
+inline constexpr Bilingual LibraryUnreadable{"It cannot be read: ", "No se puede leer: "};
+inline constexpr Bilingual LibraryNotALibrary{"It is not a library.", "No es una biblioteca."};
+inline constexpr Bilingual LibraryForeign{"It is a library for another kind of computer.",
+                                          "Es una biblioteca para otro tipo de computadora."};
+inline constexpr Bilingual LibraryNotShared{"It is not a shared library.", "No es una biblioteca compartida."};
+inline constexpr Bilingual LibraryDamaged{"It is damaged: its headers are not valid.",
+                                          "Está dañada: sus encabezados no son válidos."};
+inline constexpr Bilingual LibraryCutShort{"It is damaged: it is cut short, and parts of it lie beyond its end.",
+                                           "Está dañada: está cortada, y partes de ella quedan más allá de su final."};
+// Followed by the dynamic loader's words.
+inline constexpr Bilingual LibraryNotLoaded{"The system cannot load it: ", "El sistema no la puede cargar: "};
+inline constexpr Bilingual LibraryNoEntry{
+    "It is not Tessivar's help window: it has no entry point tessivar_make_help_window.",
+    "No es la ventana de ayuda de Tessivar: no tiene el punto de entrada tessivar_make_help_window."};
+inline constexpr Bilingual LibraryOtherVersion{"It is the help window of another version of Tessivar.",
+                                               "Es la ventana de ayuda de otra versión de Tessivar."};
+inline constexpr Bilingual LibraryNotMade{"It could not make the help window.", "No pudo crear la ventana de ayuda."};
 // The help window's tabs.
 inline constexpr Bilingual Contents{"Contents", "Contenido"};
 inline constexpr Bilingual Index{"Index", "Índice"};

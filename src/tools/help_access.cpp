@@ -10,6 +10,31 @@ namespace tv::tools {
 
 using help::HelpCommand;
 
+namespace {
+
+// Why the help window's library cannot be used, in the box's words (the
+// system's own words, when there are any, follow).
+const res::Bilingual& whyNot(help::LibraryFault fault) {
+    using help::LibraryFault;
+    switch (fault) {
+        case LibraryFault::Missing: return res::help::LibraryMissing;
+        case LibraryFault::NotAFile: return res::help::LibraryNotAFile;
+        case LibraryFault::Unreadable: return res::help::LibraryUnreadable;
+        case LibraryFault::NotALibrary: return res::help::LibraryNotALibrary;
+        case LibraryFault::Foreign: return res::help::LibraryForeign;
+        case LibraryFault::NotShared: return res::help::LibraryNotShared;
+        case LibraryFault::Damaged: return res::help::LibraryDamaged;
+        case LibraryFault::CutShort: return res::help::LibraryCutShort;
+        case LibraryFault::NotLoaded: return res::help::LibraryNotLoaded;
+        case LibraryFault::NoEntry: return res::help::LibraryNoEntry;
+        case LibraryFault::OtherVersion: return res::help::LibraryOtherVersion;
+        case LibraryFault::NotMade: break;
+    }
+    return res::help::LibraryNotMade;
+}
+
+}  // namespace
+
 std::string helpFilePath(const std::string& folder) {
     const std::string trimmed = data::trimBlanks(folder);
     if (!trimmed.empty() && trimmed.back() == '/') return folder + "QUENLO.HLP";
@@ -71,12 +96,16 @@ void HelpAccess::send(HelpCommand command, std::int32_t context, std::string tex
 
     const std::string& language = shared_.gstrLanguage;
     std::string message;
-    switch (result) {
+    switch (result.status) {
         case help::HelpResult::Missing:
             message = res::pick(res::help::Missing, language) + helpFile_;
             break;
         case help::HelpResult::Unreadable:
             message = res::pick(res::help::Unreadable, language) + helpFile_;
+            break;
+        case help::HelpResult::NoHelpWindow:
+            message = res::pick(res::help::NoHelpWindow, language) + result.library + "\n" +
+                      res::pick(whyNot(result.fault), language) + result.detail;
             break;
         default:
             message = res::pick(res::help::NoTopic, language) + std::to_string(context);

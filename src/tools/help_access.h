@@ -53,7 +53,8 @@ public:
     const help::HelpWinInfo& winInfo() const { return mudtHelpWinInfo_; }
 
 private:
-    // Sends one request; a help file that cannot be shown is said in a box.
+    // Sends one request; a help file or help window that cannot be shown is
+    // said in a box.
     void send(help::HelpCommand command, std::int32_t context = 0, std::string text = {},
               const std::string& window = {});
 

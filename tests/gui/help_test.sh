@@ -6,7 +6,8 @@
 # comes with the first help shown and goes with the program; one that a killed
 # run left behind goes at the next start. Qt Help comes only with the first
 # help asked for, from the help window's library beside the executable;
-# without that library, F1 shows the help box and the program goes on.
+# without that library, or with one cut short, F1 shows the help box and the
+# program goes on.
 set -euo pipefail
 binary=$1
 helpfile=$2
@@ -98,3 +99,17 @@ kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
 if qt_help_mapped; then echo "FAIL: Qt Help loaded without the help window's library"; exit 1; fi
 [ "$(help_folders)" = 0 ] || { echo "FAIL: a help folder without the help window's library"; exit 1; }
 echo "without the help window's library, F1 said so in a box"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# The help window's library cut short, as a copy that stopped half way leaves
+# it: the same kind of box, and the program goes on (the dynamic loader would
+# touch its missing bytes and end it with SIGBUS).
+mkdir "$work/cutlibrary"
+cp "$binary" "$helpfile" "$work/cutlibrary/"
+head -c 4096 "$library" >"$work/cutlibrary/tessivar-help.so"
+start_program "$work/cutlibrary"
+press_f1
+find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box for the help window's library cut short"; cat "$work/cutlibrary/out.log"; exit 1; }
+kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
+if qt_help_mapped; then echo "FAIL: Qt Help loaded from a library cut short"; exit 1; fi
+echo "with the help window's library cut short, F1 said so in a box"

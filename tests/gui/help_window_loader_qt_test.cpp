@@ -1,8 +1,8 @@
 // The help system as the program links it, offscreen: the help window's
 // library, and Qt Help with it, come with the first help shown; a library
-// that cannot be loaded is said as a help file that cannot be shown; the
-// start sweeps away the help folders of dead runs. This program does not
-// link Qt Help.
+// that cannot be used answers its path and why, and one that is damaged does
+// not take the program down; the start sweeps away the help folders of dead
+// runs. This program does not link Qt Help.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +12,18 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "gui/own_temporary_folder.h"
@@ -45,6 +55,15 @@ bool loaded(const char* name) {
         },
         &search);
     return found;
+}
+
+// Whether the library at `path` is loaded in this process: the dynamic
+// loader knows it by its file, whatever name it was loaded by.
+bool libraryLoaded(const fs::path& path) {
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return false;
+    ::dlclose(handle);
+    return true;
 }
 
 QWidget* helpWindow() {
@@ -92,17 +111,27 @@ TEST_F(HelpWindowLoaderQt, QtHelpComesWithTheFirstHelpShownAndTheWindowTakesTheP
     quit.command = help::HelpCommand::Quit;
     EXPECT_EQ(loader.request(quit), help::HelpResult::Done);
     EXPECT_FALSE(loaded("libQt6Help"));
-    EXPECT_FALSE(loaded("tessivar-help"));
+    EXPECT_FALSE(libraryLoaded(TESSIVAR_HELP_WINDOW_LIBRARY_PATH));
 
-    // Help asked for while the library is not there: a help file that
-    // cannot be shown. Put in place afterwards, it is found at the next.
-    EXPECT_EQ(loader.request(contents()), help::HelpResult::Unreadable);
+    // Help asked for while the library is not there: the library and why.
+    // Put in place afterwards, it is found at the next.
+    const help::HelpResult missing = loader.request(contents());
+    EXPECT_EQ(missing.status, help::HelpResult::NoHelpWindow);
+    EXPECT_EQ(missing.fault, help::LibraryFault::Missing);
+    EXPECT_EQ(missing.library, library.string());
     EXPECT_FALSE(loaded("libQt6Help"));
     EXPECT_TRUE(temp.helpFolders().empty());
+    // Meanwhile a library that is none of the help window's was loaded, and
+    // stays, by the name of a descriptor that the next load's may reuse: it
+    // is not taken for the help window's.
+    Dl_info qtCore{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &qtCore), 0);
+    EXPECT_EQ(help::HelpWindowLoader(runtime, qtCore.dli_fname).request(contents()).fault,
+              help::LibraryFault::NoEntry);
     fs::copy_file(TESSIVAR_HELP_WINDOW_LIBRARY_PATH, library);
     EXPECT_EQ(loader.request(contents()), help::HelpResult::Done);
     EXPECT_TRUE(loaded("libQt6Help"));
-    EXPECT_TRUE(loaded("tessivar-help"));
+    EXPECT_TRUE(libraryLoaded(library));
     QWidget* window = helpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -117,19 +146,113 @@ TEST_F(HelpWindowLoaderQt, QtHelpComesWithTheFirstHelpShownAndTheWindowTakesTheP
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(HelpWindowLoaderQt, ALibraryThatIsNoHelpWindowsIsAHelpFileThatCannotBeShown) {
+TEST_F(HelpWindowLoaderQt, ALibraryThatCannotBeUsedIsAnsweredWithItsPathAndWhy) {
     TempDir dir;
     dir.write("not-a-library.so", "text, not a library");
     fs::create_directory(dir / "folder.so");
     // A library that is no help window's: Qt Core, already loaded here.
     Dl_info qtCore{};
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&qVersion), &qtCore), 0);
-    for (const fs::path& library : {dir / "not-a-library.so", dir / "folder.so", fs::path(qtCore.dli_fname)}) {
-        help::HelpWindowLoader loader(runtime, library);
-        EXPECT_EQ(loader.request(contents()), help::HelpResult::Unreadable) << library;
-        EXPECT_EQ(helpWindow(), nullptr) << library;
+    struct Case {
+        fs::path library;
+        help::LibraryFault fault;
+    };
+    for (const Case& c : {Case{dir / "not-a-library.so", help::LibraryFault::NotALibrary},
+                          Case{dir / "folder.so", help::LibraryFault::NotAFile},
+                          Case{qtCore.dli_fname, help::LibraryFault::NoEntry},
+                          Case{TESSIVAR_FAKE_HELP_OTHER_VERSION, help::LibraryFault::OtherVersion},
+                          Case{TESSIVAR_FAKE_HELP_NOT_MADE, help::LibraryFault::NotMade},
+                          Case{TESSIVAR_FAKE_HELP_UNRESOLVED, help::LibraryFault::NotLoaded}}) {
+        help::HelpWindowLoader loader(runtime, c.library);
+        const help::HelpResult result = loader.request(contents());
+        EXPECT_EQ(result.status, help::HelpResult::NoHelpWindow) << c.library;
+        EXPECT_EQ(result.fault, c.fault) << c.library;
+        EXPECT_EQ(result.library, c.library.string());
+        EXPECT_EQ(helpWindow(), nullptr) << c.library;
+        // The next request tries again, and answers the same.
+        EXPECT_EQ(loader.request(contents()).fault, c.fault) << c.library;
     }
+    // The dynamic loader's own words, about the library rather than the
+    // descriptor it was loaded through.
+    help::HelpWindowLoader unresolved(runtime, TESSIVAR_FAKE_HELP_UNRESOLVED);
+    const std::string words = unresolved.request(contents()).detail;
+    EXPECT_NE(words.find("undefined symbol: tessivar_no_such_function"), std::string::npos) << words;
+    EXPECT_EQ(words.find("/proc/self/fd"), std::string::npos) << words;
     EXPECT_TRUE(temp.helpFolders().empty());
+}
+
+// What another run (help_library_run) answered when asked for help with
+// `library`: its line, and how it ended. Waited for at most ten seconds: a
+// run that does not answer is killed, and its line is empty.
+struct OtherRun {
+    std::string line;
+    bool exitedCleanly = false;
+    int signal = 0;
+};
+
+OtherRun askInAnotherRun(const fs::path& library) {
+    OtherRun run;
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    std::string program = TESSIVAR_HELP_LIBRARY_RUN;
+    std::string libraryArg = library.string();
+    std::string helpFile = TESSIVAR_HELP_FILE;
+    char* argv[] = {program.data(), libraryArg.data(), helpFile.data(), nullptr};
+    pid_t child = -1;
+    if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    char c = 0;
+    pollfd answer{pipe[0], POLLIN, 0};
+    bool ended = false;
+    while (child > 0 && ::poll(&answer, 1, 10000) == 1) {
+        const ssize_t got = ::read(pipe[0], &c, 1);
+        if (got != 1) {
+            ended = true;  // the run closed its output: it has ended
+            break;
+        }
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        run.line += c;
+    }
+    ::close(pipe[0]);
+    if (child <= 0) return run;
+    if (!ended) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    return run;
+}
+
+TEST_F(HelpWindowLoaderQt, ADamagedLibraryOrAFifoNeitherTakesTheProgramDownNorHoldsItUp) {
+    TempDir dir;
+    std::ifstream in(TESSIVAR_HELP_WINDOW_LIBRARY_PATH, std::ios::binary);
+    const std::string library{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(library.size(), 8192u);
+    // Cut to 4096 bytes: its segments, mapped by the dynamic loader, lie
+    // past the file's end, and touching them raises SIGBUS.
+    dir.write("cut.so", library.substr(0, 4096));
+    // A FIFO with no writer: opened for reading as a file is, it waits for
+    // one for ever.
+    ASSERT_EQ(::mkfifo((dir / "fifo.so").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        help::LibraryFault fault;
+    };
+    for (const Case& c : {Case{"cut.so", help::LibraryFault::CutShort}, Case{"fifo.so", help::LibraryFault::NotAFile}}) {
+        const OtherRun run = askInAnotherRun(dir / c.name);
+        EXPECT_EQ(run.signal, 0) << c.name << ": the run was killed by signal " << run.signal;
+        EXPECT_TRUE(run.exitedCleanly) << c.name;
+        EXPECT_EQ(run.line, std::to_string(static_cast<int>(help::HelpResult::NoHelpWindow)) + " " +
+                                std::to_string(static_cast<int>(c.fault)) + " ")
+            << c.name;
+    }
 }
 
 TEST_F(HelpWindowLoaderQt, TheStartSweepsAwayTheHelpFoldersOfDeadRuns) {

@@ -158,6 +158,73 @@ TEST_F(HelpRequests, AHelpFileThatCannotBeShownIsSaidInABox) {
     EXPECT_TRUE(rt.boxes().empty());
 }
 
+TEST_F(HelpRequests, AHelpWindowLibraryThatCannotBeUsedIsNamedInTheBoxWithWhy) {
+    owner.load();
+    access.HelpSetup(owner);
+    // Braces in the path are the path's.
+    const std::string library = (dir.path() / "{0} {1}" / "tessivar-help.so").string();
+    using help::LibraryFault;
+    struct Case {
+        LibraryFault fault;
+        std::string detail;
+        const char* language;
+        std::vector<std::string> says;
+        const char* title;
+    };
+    const Case cases[] = {
+        {LibraryFault::CutShort, "", "ENGLISH",
+         {"The help cannot be shown: the help window's library cannot be used\n" + library + "\n",
+          "It is damaged: it is cut short"},
+         "Tessivar Help"},
+        {LibraryFault::CutShort, "", "SPANISH",
+         {"No se puede mostrar la ayuda: no se puede usar la biblioteca de la ventana de ayuda\n" + library + "\n",
+          "Está dañada: está cortada"},
+         "Ayuda de Tessivar"},
+        {LibraryFault::Missing, "", "ENGLISH", {"There is no such file."}, "Tessivar Help"},
+        {LibraryFault::Missing, "", "SPANISH", {"No existe el archivo."}, "Ayuda de Tessivar"},
+        {LibraryFault::NotAFile, "", "ENGLISH", {"It is not a regular file."}, "Tessivar Help"},
+        {LibraryFault::Unreadable, "Permission denied", "ENGLISH", {"It cannot be read: Permission denied"},
+         "Tessivar Help"},
+        {LibraryFault::NotALibrary, "", "ENGLISH", {"It is not a library."}, "Tessivar Help"},
+        {LibraryFault::Foreign, "", "SPANISH", {"Es una biblioteca para otro tipo de computadora."},
+         "Ayuda de Tessivar"},
+        {LibraryFault::NotShared, "", "ENGLISH", {"It is not a shared library."}, "Tessivar Help"},
+        {LibraryFault::Damaged, "", "ENGLISH", {"It is damaged: its headers are not valid."}, "Tessivar Help"},
+        // The dynamic loader's words as they come.
+        {LibraryFault::NotLoaded, "libQt6Help.so.6: cannot open shared object file: No such file or directory",
+         "ENGLISH",
+         {"The system cannot load it: libQt6Help.so.6: cannot open shared object file: No such file or directory"},
+         "Tessivar Help"},
+        {LibraryFault::NotLoaded, "undefined symbol: f", "SPANISH", {"El sistema no la puede cargar: undefined symbol: f"},
+         "Ayuda de Tessivar"},
+        {LibraryFault::NoEntry, "", "ENGLISH", {"no entry point tessivar_make_help_window"}, "Tessivar Help"},
+        {LibraryFault::OtherVersion, "", "ENGLISH", {"another version of Tessivar"}, "Tessivar Help"},
+        {LibraryFault::NotMade, "", "SPANISH", {"No pudo crear la ventana de ayuda."}, "Ayuda de Tessivar"},
+    };
+    for (const Case& c : cases) {
+        rt.clearRecords();
+        system.answer = help::HelpResult::noHelpWindow(library, c.fault, c.detail);
+        shared.gstrLanguage = c.language;
+        owner.keyPress("F1");
+        ASSERT_EQ(rt.boxes().size(), 1u);
+        const auto& box = rt.boxes().back().request;
+        EXPECT_NE(box.text.find(library), std::string::npos) << box.text;
+        for (const std::string& part : c.says) EXPECT_NE(box.text.find(part), std::string::npos) << box.text;
+        // The help file is not to blame.
+        EXPECT_EQ(box.text.find("QUENLO.HLP"), std::string::npos) << box.text;
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(box.icon, forms::BoxIcon::Exclamation);
+        EXPECT_EQ(box.buttons, forms::BoxButtons::Ok);
+    }
+    // Each F1 asks again: the library put right, help is shown.
+    rt.clearRecords();
+    system.requests.clear();
+    system.answer = help::HelpResult::Done;
+    owner.keyPress("F1");
+    EXPECT_EQ(system.requests.size(), 1u);
+    EXPECT_TRUE(rt.boxes().empty());
+}
+
 TEST_F(HelpRequests, F1GoesNowhereOnceHelpAccessIsGone) {
     owner.load();
     {

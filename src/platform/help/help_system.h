@@ -5,6 +5,7 @@
 // window answers them in the real program, a recording fake in the tests.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tv::forms {
 class Form;
@@ -47,11 +48,47 @@ struct HelpRequest {
     std::string language = "ENGLISH";
 };
 
-enum class HelpResult {
-    Done,
-    Missing,     // no help file at that path
-    Unreadable,  // a file that cannot be read or is no help file
-    NoTopic,     // the help file has no topic for that context
+// Why the help window's library cannot be used.
+enum class LibraryFault {
+    Missing,       // no file at that path
+    NotAFile,      // a folder, a FIFO, a device...
+    Unreadable,    // cannot be opened or read (the system's words in the detail)
+    NotALibrary,   // no ELF file: empty, text, garbage
+    Foreign,       // an ELF file of another class, byte order or machine
+    NotShared,     // an ELF file that is no shared library (a program, an object file)
+    Damaged,       // ELF headers that are not valid
+    CutShort,      // headers or segments that reach past the file's end
+    NotLoaded,     // refused by the dynamic loader (its words in the detail)
+    NoEntry,       // loaded, but without the help window's entry point
+    OtherVersion,  // the help window of another version of the program
+    NotMade,       // the entry point made no help window
+};
+
+// What became of a request.
+struct HelpResult {
+    enum Status {
+        Done,
+        Missing,       // no help file at that path
+        Unreadable,    // a file that cannot be read or is no help file
+        NoTopic,       // the help file has no topic for that context
+        NoHelpWindow,  // the help window's library cannot be used
+    };
+    HelpResult(Status answer = Done) : status(answer) {}
+    static HelpResult noHelpWindow(std::string library, LibraryFault fault, std::string detail = {}) {
+        HelpResult result(NoHelpWindow);
+        result.library = std::move(library);
+        result.fault = fault;
+        result.detail = std::move(detail);
+        return result;
+    }
+    friend bool operator==(const HelpResult& result, Status status) { return result.status == status; }
+
+    Status status;
+    // NoHelpWindow: the library's path, why it cannot be used, and the
+    // system's or the loader's own words when there are any.
+    std::string library;
+    LibraryFault fault = LibraryFault::Missing;
+    std::string detail;
 };
 
 class HelpSystem {

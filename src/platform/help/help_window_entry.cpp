@@ -7,6 +7,8 @@
 
 #include "platform/help/qt_help_system.h"
 
+extern "C" __attribute__((visibility("default"))) const char tessivar_help_interface[] = TESSIVAR_HELP_INTERFACE;
+
 extern "C" __attribute__((visibility("default"))) tv::help::HelpSystem* tessivar_make_help_window(
     const tv::help::HelpWindowHost* host) {
     using namespace tv::help;

@@ -24,5 +24,9 @@ struct HelpWindowHost {
 // help folders of dead runs are the program's to sweep, at its start.
 using MakeHelpWindow = HelpSystem* (*)(const HelpWindowHost* host);
 inline constexpr const char* kMakeHelpWindow = "tessivar_make_help_window";
+// The library's TESSIVAR_HELP_INTERFACE, a string the program looks up
+// before it calls the entry point: one of another version is told apart
+// from one that could not make its window.
+inline constexpr const char* kHelpInterface = "tessivar_help_interface";
 
 }  // namespace tv::help

@@ -6,9 +6,13 @@
 // the first tune. Until then the program's start only sweeps away the help
 // folders of dead runs, as it did.
 //
-// A library that cannot be loaded (missing, not ours, of another build)
-// answers Unreadable: the help cannot be shown, and the program says so in
-// its help box. The next request tries again.
+// A library that cannot be used (missing, no regular file, damaged or cut
+// short, of another machine, refused by the dynamic loader, not ours, of
+// another version) answers NoHelpWindow with its path and why: the help
+// cannot be shown, and the program says so in its help box. The file is
+// checked before it is loaded (library_check.h): one cut short, or whose
+// headers are not this build's or not valid, never reaches the dynamic
+// loader, which would end the program on it. The next request tries again.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,8 +41,8 @@ public:
     static std::filesystem::path besideProgram();
 
 private:
-    // The help window, loaded at the first call; nullptr when it cannot be.
-    HelpSystem* window();
+    // Loads the help window: Done once window_ holds it, else why not.
+    HelpResult load();
 
     qt::QtRuntime& runtime_;
     std::filesystem::path library_;

@@ -2,13 +2,14 @@
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fluidsynth.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace tv::sound {
@@ -77,31 +78,67 @@ void silenceFluidSynth() {
     });
 }
 
-// The whole file when it is a standard MIDI file, else nothing. Read into
-// memory so the file may change or go while the tune plays.
-std::optional<std::string> readMidi(const fs::path& file) {
+// A standard MIDI file of a tune runs to some kilobytes; a file much bigger
+// is no tune, and held in memory whole it could take all there is.
+constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
+
+// Up to `limit` bytes from the start of a regular file, and its size; nothing
+// when it is no regular file or cannot be read. A FIFO or a device (one put
+// at the path after the look) is opened without waiting and then refused: the
+// worker that waited on it would hold up the program's end for ever.
+struct FileStart {
+    std::string bytes;
+    std::uintmax_t size = 0;
+};
+std::optional<FileStart> readRegularFile(const fs::path& file, std::uintmax_t limit) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) {
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    return bytes;
+    FileStart start;
+    start.size = static_cast<std::uintmax_t>(status.st_size);
+    start.bytes.resize(static_cast<std::size_t>(std::min(start.size, limit)));
+    std::size_t got = 0;
+    while (got < start.bytes.size()) {
+        const ssize_t n = ::read(fd, start.bytes.data() + got, start.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    start.bytes.resize(got);
+    return start;
+}
+
+// The whole file when it is a standard MIDI file, else nothing. Read into
+// memory so the file may change or go while the tune plays.
+std::optional<std::string> readMidi(const fs::path& file) {
+    auto midi = readRegularFile(file, kLargestMidiFile);
+    if (!midi || midi->size > kLargestMidiFile || midi->bytes.size() < 14 ||
+        midi->bytes.compare(0, 4, "MThd") != 0) {
+        return std::nullopt;
+    }
+    return std::move(midi->bytes);
 }
 
 // Only SoundFont 2 files go to the loader: FluidSynth's other loaders print
 // their complaints about a file that is none.
 bool isSoundfont(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char head[12] = {};
-    return in.read(head, sizeof head) && std::memcmp(head, "RIFF", 4) == 0 &&
-           std::memcmp(head + 8, "sfbk", 4) == 0;
+    const auto head = readRegularFile(file, 12);
+    return head && head->bytes.size() == 12 && head->bytes.compare(0, 4, "RIFF") == 0 &&
+           head->bytes.compare(8, 4, "sfbk") == 0;
 }
 
 // Settings shared by the player and the renderer, so a render sounds as the

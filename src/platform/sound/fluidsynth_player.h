@@ -52,7 +52,8 @@ public:
     FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;
 
     // Stops what plays and starts the file from its beginning. A file that is
-    // missing or is no MIDI file leaves the player silent.
+    // missing or is no MIDI file (a FIFO, a device, or a file far too big for
+    // a tune among them) leaves the player silent.
     void play(const std::filesystem::path& midiFile) override;
 
     // True while a tune is sounding (after the worker has started it).

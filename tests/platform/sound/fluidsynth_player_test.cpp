@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -175,6 +181,10 @@ TEST(RenderToWav, UnusableInputLeavesNoFileAndAnExistingOneAsItWas) {
     TempDir dir;
     dir.write("text.mid", "not a MIDI file at all");
     dir.write("bad.sf2", "RIFF but not a soundfont");
+    // FIFOs without a writer: one opened for reading as a file is would be
+    // waited on for ever.
+    ASSERT_EQ(::mkfifo((dir / "fifo.mid").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo.sf2").c_str(), 0600), 0);
     const fs::path font = soundfont();
     struct Case {
         const char* what;
@@ -187,6 +197,8 @@ TEST(RenderToWav, UnusableInputLeavesNoFileAndAnExistingOneAsItWas) {
         {"missing soundfont", kMusic, dir / "missing.sf2", dir / "d.wav"},
         {"soundfont that is none", kMusic, dir / "bad.sf2", dir / "e.wav"},
         {"output folder missing", kMusic, font, dir / "no" / "f.wav"},
+        {"a FIFO as MIDI file", dir / "fifo.mid", font, dir / "g.wav"},
+        {"a FIFO as soundfont", kMusic, dir / "fifo.sf2", dir / "h.wav"},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(renderToWav(c.midi, c.font, c.out)) << c.what;
@@ -307,14 +319,48 @@ TEST(FluidSynthPlayer, WithoutSoundfontOrDeviceStaysSilent) {
         {"no such driver", {soundfont(), {"no-such-driver"}, {}}},
         {"soundfont missing", {dir / "missing.sf2", {"file"}, dir / "a.wav"}},
         {"soundfont that is none", {dir / "bad.sf2", {"file"}, dir / "b.wav"}},
+        {"soundfont a FIFO", {dir / "fifo.sf2", {"file"}, dir / "c.wav"}},
     };
     dir.write("bad.sf2", "not a soundfont");
+    ASSERT_EQ(::mkfifo((dir / "fifo.sf2").c_str(), 0600), 0);
     for (auto& c : cases) {
         FluidSynthPlayer player(std::move(c.options));
         player.play(kMusic);
         ASSERT_TRUE(eventually([&] { return player.isIdle(); })) << c.what;
         EXPECT_FALSE(player.isPlaying()) << c.what;
     }
+}
+
+// A file that begins as a MIDI file but is far too big to be one (here a
+// sparse file of 64 GiB): read whole, it would exhaust memory on the player's
+// worker and end the program. In a child whose address space is bounded, so
+// that the reading fails soon and harms nothing else.
+TEST(FluidSynthPlayer, AMidiFileTooBigForATuneIsSilenceNotTheProgramsEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the bound leaves";
+#else
+    TempDir dir;
+    const fs::path huge = dir / "huge.mid";
+    std::ifstream in(kMusic, std::ios::binary);
+    dir.write("huge.mid", std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    fs::resize_file(huge, std::uintmax_t{64} << 30);
+    const FluidSynthPlayer::Options device = fileDevice(dir / "device.wav");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit bound{rlim_t{4} << 30, rlim_t{4} << 30};
+        ::setrlimit(RLIMIT_AS, &bound);
+        ::alarm(120);
+        FluidSynthPlayer player(device);
+        player.play(huge);
+        const bool idle = eventually([&] { return player.isIdle(); });
+        std::_Exit(idle && !player.isPlaying() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "the player's run ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+#endif
 }
 
 TEST(FluidSynthPlayer, GoesCleanlyAtAnyMoment) {
