@@ -5,6 +5,8 @@
 // (5559876) has Dario 4567.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 
 #include "app/call_fixture.h"
@@ -82,6 +84,29 @@ protected:
     }
 
     std::size_t callStart = 0;
+};
+
+// Another program holding the database for writing, met after a short wait
+// instead of the program's two seconds, until released.
+class HeldForWriting {
+public:
+    explicit HeldForWriting(const std::filesystem::path& file) : other_(db::Database::open(file)) {
+        db::timing::setBusyTimeout(std::chrono::milliseconds(20));
+        other_->beginTrans();
+        other_->deleteWhere("PreDefined", "Topic", "none");  // takes the write lock
+    }
+    ~HeldForWriting() {
+        release();
+        db::timing::setBusyTimeout(std::chrono::milliseconds(2000));
+    }
+    HeldForWriting(const HeldForWriting&) = delete;
+    HeldForWriting& operator=(const HeldForWriting&) = delete;
+    void release() {
+        if (other_->transactionDepth() > 0) other_->rollback();
+    }
+
+private:
+    std::shared_ptr<db::Database> other_;
 };
 
 // How a call to Skytel ends with its pages kept.
@@ -251,15 +276,9 @@ TEST_F(QueueIntegrityTest, ASignalAfterAQueuedPageLeavesOnlyTheUnsentOnesQueued)
 // out, each is logged, the queue rows that could not be taken out are told
 // of once, and the next call sends none of them again.
 TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
-    struct ShortWait {
-        ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(20)); }
-        ~ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(2000)); }
-    } shortWait;
     queue("Bruno", "Queued for Bruno");
     queue("Carla", "Queued for Carla");
-    auto other = db::Database::open(dir / "quenlo1.mdb");
-    other->beginTrans();
-    other->deleteWhere("PreDefined", "Topic", "none");  // takes the write lock
+    HeldForWriting other(dir / "quenlo1.mdb");
     page("Ana", "Hello Ana", script);
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
     EXPECT_EQ(logged(" Unit: "), 3) << log();
@@ -278,7 +297,7 @@ TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
     EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
 
     // Once the file is free, the next Send takes them out.
-    other->rollback();
+    other.release();
     page("Ana", "Third page", script);
     EXPECT_EQ(times(lastCall(), "Queued for Bruno"), 0);
     EXPECT_TRUE(queuedUnits().empty());
@@ -288,15 +307,9 @@ TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
 // Cancel cannot empty a queue another program holds: the operator is told,
 // the page stays counted and goes out, once, with the next call to Skytel.
 TEST_F(QueueIntegrityTest, AQueueThatCannotBeEmptiedSaysSoAndKeepsItsPages) {
-    struct ShortWait {
-        ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(20)); }
-        ~ShortWait() { db::timing::setBusyTimeout(std::chrono::milliseconds(2000)); }
-    } shortWait;
     queue("Bruno", "Queued for Bruno");
     {
-        auto other = db::Database::open(dir / "quenlo1.mdb");
-        db::Transaction held(*other);
-        other->deleteWhere("PreDefined", "Topic", "none");  // takes the write lock
+        const HeldForWriting other(dir / "quenlo1.mdb");
         window->SSCommand2.click();
     }
     ASSERT_EQ(rt.boxes().size(), 1u);
