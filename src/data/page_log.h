@@ -12,8 +12,9 @@ namespace tv::data {
 
 inline constexpr std::string_view kLogFileName = "logfile.dat";
 
-// A calendar date and a wall-clock time, as the log entry takes them; tests
-// pass a fixed or a virtual clock's value, the program DateTime::now().
+// A calendar date and a wall-clock time, as the log entry takes them. The
+// program passes its runtime clock's wall time (the system's local time; the
+// virtual clock's under the headless runtime), tests a fixed value.
 struct DateTime {
     int year = 0;
     int month = 0;   // 1 to 12

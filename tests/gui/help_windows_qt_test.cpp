@@ -106,7 +106,7 @@ TEST_F(ToolsQt, CreditsScrollOnTheRealTimerAndAClickRestartsThem) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), "Credits");
-        // The panel has risen from its design place.
+        // The panel has risen from its laid-out place.
         EXPECT_LT(w->panelTop(), 103);
         // The scrolling area is white over the window's blue.
         QWidget* area = runtime.widgetFor(w->Picture1);

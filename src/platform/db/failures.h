@@ -1,7 +1,7 @@
 #pragma once
 // The failure numbers the database service reports, with their descriptions.
-// The numbers are those the windows act on or that an operator may know from
-// the original engine; the descriptions are ours.
+// The numbers are fixed: the windows act on them and an operator may know
+// them, so they never change.
 #include <string>
 #include <string_view>
 

@@ -191,8 +191,8 @@ void BevelButton::paintEvent(QPaintEvent* event) {
 }
 
 QFont fontFor(const QString& name, double pointSize, bool bold) {
-    // The old sans-serif faces map to a metric-compatible free face, so that
-    // captions fit the places laid out for them.
+    // The sans-serif faces the forms name map to a metric-compatible free
+    // face, so that captions fit the places laid out for them.
     QString family = name;
     if (name == "MS Sans Serif" || name == "Arial") family = "Liberation Sans";
     QFont font(family);
