@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "platform/qt/bevel.h"
+#include "resources/pictures/bevel.h"
 
 namespace tv::qt {
 
@@ -179,7 +179,7 @@ void BevelButton::paintEvent(QPaintEvent* event) {
     const QRect r = rect();
     const bool down = isDown() || isChecked();
     g.drawPixmap(r, face);
-    drawBevel(g, r, down);
+    res::drawBevel(g, r, down);
     g.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
     g.setFont(font());
     const int shift = down ? 1 : 0;
