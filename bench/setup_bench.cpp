@@ -34,7 +34,7 @@ forms::Answer answerYes(const forms::MessageBoxSpec& box) {
 // window after its start-up.
 struct Program {
     explicit Program(const std::filesystem::path& folder) {
-        data::setProgramFolder(folder);  // no modem.cfg there: the modem tab keeps its design texts
+        data::setProgramFolder(folder);  // no modem.cfg: the modem tab keeps its built-in texts
         rt.setResponder(answerYes);
         main = std::make_unique<app::MainWindow>(rt, shared);
         main->load();

@@ -13,8 +13,8 @@ namespace tv::data {
 
 inline constexpr std::string_view kLogFileName = "logfile.dat";
 
-// An entry is stamped with the window clock's wall time (forms::DateTime),
-// which tests step with the virtual clock.
+// An entry is stamped with the window clock's wall time (forms::DateTime):
+// the system's local time, the virtual clock's under the headless runtime.
 
 // The date as month/day/year without leading zeros, four-digit year: 4/19/1997.
 std::string dateText(const forms::DateTime& when);

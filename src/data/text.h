@@ -1,6 +1,7 @@
 #pragma once
-// Two text rules every window shares: what "trimmed" means, and how a number
-// is joined into a text.
+// Three text rules the program shares: what "trimmed" means, how a text goes
+// into one field of the paging terminal's dialogue, and how a number is joined
+// into a text.
 #include <string>
 #include <string_view>
 

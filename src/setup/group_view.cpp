@@ -47,7 +47,7 @@ void SetupWindow::RefreshGroupView() {
 
 // One group's member items (name, then pin and modem number under it) from
 // its table. At the window's load a member without a name stops the load
-// (the old toolkit put no Null into the tree).
+// (no Null goes into the tree).
 void SetupWindow::readGroupMembers(const std::string& table, bool loading, std::vector<forms::Outline::Item>& items,
                                    int& lastMember) {
     using Item = forms::Outline::Item;

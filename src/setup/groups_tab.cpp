@@ -189,7 +189,8 @@ void SetupWindow::AddAllMembers() {
     const auto table = chosenGroupOrAsk(*this, texts::SelectGroupToAdd);
     if (!table) return;
     if (List1.itemCount() == 0) return;
-    // The only guard: no company is compared when everybody is added.
+    // The operator confirms first; a person of a company other than the
+    // group's is still left out below, and the left-out are counted.
     const forms::Answer answer =
         runtime().messageBox({res::pick(texts::SameCompanyQuestion, language), std::string(res::kProductTitleV),
                               forms::BoxIcon::Question, forms::BoxButtons::YesNo, 0});

@@ -21,8 +21,8 @@ namespace tv::setup {
 
 namespace {
 
-// The old toolkit refused to put a Null field into a list or a box; the load
-// stops there as it did.
+// A Null field never goes into a list or a box: the load stops at the first
+// one with "Invalid use of Null".
 std::string required(const db::Recordset& rs, std::string_view field) {
     auto value = rs.field(field);
     if (!value) throw data::DataFailure(data::DataFault::InvalidUseOfNull, {});
@@ -151,7 +151,7 @@ void SetupWindow::LoadSetup() {
         txtPrefix.setText(shared_.gstrDialPrefix());
     } catch (const std::exception& e) {
         // Whatever the database does, the modem tab shows the settings of
-        // modem.cfg, so Apply never replaces them with the design texts.
+        // modem.cfg, so Apply never replaces them with the built-in texts.
         if (!modemTabFilled_) {
             try {
                 fillModemTab();

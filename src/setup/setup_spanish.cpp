@@ -1,5 +1,6 @@
 // The Spanish texts of the setup window. Every opening starts from the
-// English design texts, so there is no way back to English.
+// English texts the controls are built with, so there is no way back to
+// English.
 #include <string>
 #include <utility>
 

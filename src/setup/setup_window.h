@@ -2,7 +2,7 @@
 // The setup window frmSetup: modem settings, persons, paging companies,
 // groups and the group view, on five tabs. It is built afresh at every
 // opening (openSetup) and destroyed at closing, so each opening starts from
-// the design texts; the load fills every tab.
+// the texts its controls are built with; the load fills every tab.
 //
 // Every control is a public member so each tab's commands and the tooltips
 // can reach it. The commands are named after the events that run them. Where

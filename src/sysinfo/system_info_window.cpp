@@ -244,8 +244,9 @@ void SystemInfoWindow::Drives() {
 
 std::size_t runningDriveQueries() { return runningQueries().count(); }
 
-void openSystemInfo(forms::Runtime& runtime, std::shared_ptr<const sys::SystemPlatform> platform) {
-    auto window = std::make_unique<SystemInfoWindow>(runtime, std::move(platform));
+void openSystemInfo(forms::Runtime& runtime, std::shared_ptr<const sys::SystemPlatform> platform,
+                    std::chrono::milliseconds driveTimeout) {
+    auto window = std::make_unique<SystemInfoWindow>(runtime, std::move(platform), driveTimeout);
     window->load();
     if (runtime.quitting()) return;
     window->showModal();

@@ -68,7 +68,9 @@ private:
 // The drive queries of every opening still running in this process.
 std::size_t runningDriveQueries();
 
-// Opens the window modally (Help > System Info) and closes it again.
-void openSystemInfo(forms::Runtime& runtime, std::shared_ptr<const sys::SystemPlatform> platform);
+// Opens the window modally (Help > System Info) and closes it again; its
+// load waits for the drives at most `driveTimeout`.
+void openSystemInfo(forms::Runtime& runtime, std::shared_ptr<const sys::SystemPlatform> platform,
+                    std::chrono::milliseconds driveTimeout = kDriveTimeout);
 
 }  // namespace tv::sysinfo

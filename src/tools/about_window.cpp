@@ -26,8 +26,9 @@ AboutWindow::AboutWindow(forms::Runtime& runtime, data::SharedState& shared)
     setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
-    // The design caption, replaced at load. 4800 by 2670 twips is the space
-    // inside the frame: the web-site line lies at its bottom (2400 to 2655).
+    // The caption it is built with, replaced at load. 4800 by 2670 twips is
+    // the space inside the frame: the web-site line lies at its bottom (2400
+    // to 2655).
     setCaption(res::pick(res::about::Caption, "ENGLISH"));
     setClientSize(4800, 2670);
 
@@ -126,7 +127,7 @@ void CreditsWindow::setPanelTop(double pixels) {
 void CreditsWindow::LoadCredits() {
     centre();
     setCaption(std::string(res::credits::Caption));
-    // The first pass starts from the panel's design place.
+    // The first pass starts from the panel's laid-out place.
     top_ = static_cast<double>(p1.place().top) / twipsPerPixel();
 }
 

@@ -73,7 +73,7 @@ LogWindow::LogWindow(forms::Runtime& runtime, data::SharedState& shared)
     setMinButton(false);
     setMaxButton(false);
     setShowInTaskbar(false);
-    // The design size is the area inside the frame: the buttons' row reaches
+    // The size set is the area inside the frame: the buttons' row reaches
     // 5655 twips down, which a window 5940 high with its caption would cut.
     setClientSize(6690, 5940);
 

@@ -16,7 +16,7 @@ std::vector<forms::Rect> rectangleSeries(const forms::Rect& window, int steps, b
     std::vector<forms::Rect> series;
     if (steps <= 0) return series;
     series.reserve(static_cast<std::size_t>(steps));
-    // Sizes are 16-bit, as the window rectangle was read.
+    // Sizes are taken as signed 16-bit numbers: one past 32767 wraps.
     const int W = static_cast<std::int16_t>(window.width);
     const int H = static_cast<std::int16_t>(window.height);
     for (int n = 1; n <= steps; ++n) {

@@ -21,40 +21,41 @@ start_xvfb "$work"
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
 
-main=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
-sleep 1
+wait_main_window "$work/out.log"
+main=$window
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 419)) $((Y + HEIGHT - 376 + 136)) click 1  # the Send picture
-setup=$(find_window '^Tessivar v1.1 - Setup Mode$' 20) || { echo "FAIL: Send did not open the setup window"; exit 1; }
-sleep 1
+setup=$(open_window '^Tessivar v1.1 - Setup Mode$' 20) || { echo "FAIL: Send did not open the setup window"; exit 1; }
 
-# Places in the setup window: twips / 15 from its client area's corner.
+# Places in the setup window: twips / 15 from its client area's corner. The
+# clicks, keys and typing within the window reach it in the order sent; a
+# tip shown where the pointer passes takes no click (it lets input through).
 eval "$(xdotool getwindowgeometry --shell "$setup")"
-# The pointer comes to rest first: a tip shown for the last place would
-# otherwise take the click (a tip goes within its 50 ms poll once the
-# pointer has left the control).
 at() {
     xdotool mousemove $((X + $1)) $((Y + $2))
-    sleep 0.2
     [ $# -gt 2 ] && xdotool "${@:3}"
     return 0
 }
 typeInto() {  # x y text [key]: replaces the field's text by typing, then presses Tab (or the key)
     at "$1" "$2" click 1
-    sleep 0.2
     xdotool key ctrl+a
     xdotool type --delay 30 "$3"
-    sleep 0.2
     xdotool key "${4:-Tab}"
-    sleep 0.3
+}
+# A box the window shows takes the focus: Return goes to it once it has it.
+# Once it has gone, the clicks and keys go to the window under the pointer.
+answerBox() {  # box id
+    wait_until 10 has_focus "$1" || { echo "FAIL: the box never took the focus"; exit 1; }
+    xdotool key Return
+    wait_until 10 is_gone "$1" || { echo "FAIL: Return left the box open"; exit 1; }
 }
 typeInto 256 54 "com 4"            # port
 typeInto 256 141 "pulse" Return    # dial mode
 typeInto 256 170 "x"               # handshaking
 at 270 296 click 1        # the Apply picture
-box=$(find_window '^(Setup commited|Error)$' 10) || { echo "FAIL: Apply showed no box"; exit 1; }
+box=$(find_window '^(Setup commited|Error)$' 20) || { echo "FAIL: Apply showed no box"; exit 1; }
 echo "Apply: $(xdotool getwindowname "$box")"
-xdotool key Return
+answerBox "$box"
 line=$(cat "$work/modem.cfg" 2>/dev/null || true)
 echo "modem.cfg: $line"
 expected=$',"19200","ATZ","pulse",,"True","45",""\r'
@@ -64,18 +65,15 @@ if [ "$line" != "$expected" ]; then
 fi
 
 # A new person whose company is typed, not picked: Save asks for a pick.
-sleep 0.5
 at 123 13 click 1         # the "Users" tab
-sleep 0.5
 at 208 176 click 1        # New User
-sleep 0.3
 at 184 77 click 1         # name
 xdotool type --delay 30 "Eva"
 at 184 101 click 1        # unit number
 xdotool type --delay 30 "77"
 typeInto 184 125 "skytel" # company, typed
 at 148 200 click 1        # Save user
-box=$(find_window '^(Be careful|Record successfully commited)$' 10) || { echo "FAIL: Save showed no box"; exit 1; }
+box=$(find_window '^(Be careful|Record successfully commited)$' 20) || { echo "FAIL: Save showed no box"; exit 1; }
 title=$(xdotool getwindowname "$box")
 echo "Save: $title"
 if [ "$title" != "Be careful" ]; then
@@ -83,15 +81,14 @@ if [ "$title" != "Be careful" ]; then
     exit 1
 fi
 
-# A pick from the open list is a pick: the same person is then saved.
-xdotool key Return
-sleep 0.5
+# A pick from the open list is a pick: the same person is then saved. The
+# click on the entry reaches the list the arrow opened, whenever it maps: the
+# program gives clicks to its open list.
+answerBox "$box"
 at 301 125 click 1        # the company box's arrow opens its list
-sleep 0.5
 at 200 146 click 1        # its one entry, Skytel
-sleep 0.3
 at 148 200 click 1        # Save user
-box=$(find_window '^(Be careful|Record successfully commited)$' 10) || { echo "FAIL: Save showed no box"; exit 1; }
+box=$(find_window '^(Be careful|Record successfully commited)$' 20) || { echo "FAIL: Save showed no box"; exit 1; }
 title=$(xdotool getwindowname "$box")
 echo "Save after a pick: $title"
 [ "$title" = "Record successfully commited" ] || { echo "FAIL: a pick from the list was not taken"; exit 1; }

@@ -22,18 +22,17 @@ find_window '^Tessivar$' 60 >/dev/null || { echo "FAIL: no main window"; cat "$w
 
 "$work/tessivar" >"$work/second.log" 2>&1 &
 second=$!
-box=$(find_window '^Tessivar v1.1$' 30) || { echo "FAIL: the second copy showed no box"; exit 1; }
-xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-for _ in $(seq 1 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$second" 2>/dev/null; then echo "FAIL: the second copy did not end"; exit 1; fi
+open_window '^Tessivar v1.1$' 30 >/dev/null || { echo "FAIL: the second copy showed no box"; exit 1; }
+xdotool key Return
+ended() { ! kill -0 "$1" 2>/dev/null; }
+wait_until 10 ended "$second" || { echo "FAIL: the second copy did not end"; exit 1; }
 set +e; wait "$second"; status=$?; set -e
 [ "$status" -eq 1 ] || { echo "FAIL: the second copy ended with $status"; cat "$work/second.log"; exit 1; }
 kill -0 "$first" || { echo "FAIL: the first copy is gone"; exit 1; }
 echo "second copy refused; first copy still running"
 
 kill -TERM "$first"
-for _ in $(seq 1 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$first" 2>/dev/null; then echo "FAIL: SIGTERM did not end the program"; exit 1; fi
+wait_until 10 ended "$first" || { echo "FAIL: SIGTERM did not end the program"; exit 1; }
 set +e; wait "$first"; status=$?; set -e
 [ "$status" -eq 0 ] || { echo "FAIL: SIGTERM ended the program with $status, not through its clean-up"; cat "$work/first.log"; exit 1; }
 echo "SIGTERM ended the program cleanly"

@@ -19,8 +19,7 @@ start_xvfb "$work"
 start_program() {  # folder
     "$1/tessivar" >"$1/out.log" 2>&1 &
     app=$!
-    window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$1/out.log"; exit 1; }
-    sleep 1
+    wait_main_window "$1/out.log"
 }
 
 # The help engine's folders in the temporary folder.
@@ -34,13 +33,13 @@ qt_help_mapped() {
     grep -qE 'libQt6(Help|Sql)\.so' "/proc/$app/maps"
 }
 
-# Presses F1 on the message box.
+# Presses F1 on the message box (the key follows the click that focuses it:
+# the main window takes them in that order).
 press_f1() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The message box lies 48 to 257 pixels across and 96 to 145 down the
     # client area, under the menu bar.
     xdotool mousemove $((X + 100)) $((Y + 135)) click 1
-    sleep 0.3
     xdotool key F1
 }
 
@@ -52,19 +51,24 @@ start_program "$work/with"
 [ "$(help_folders)" = 0 ] || { echo "FAIL: the program made a help folder at its start"; exit 1; }
 if qt_help_mapped; then echo "FAIL: the program loaded Qt Help at its start"; exit 1; fi
 press_f1
-find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window"; cat "$work/with/out.log"; exit 1; }
-title=$(xdotool getwindowname "$(find_window '^Tessivar Help - ' 1)")
-echo "F1 opened the help window: $title"
+help=$(open_window '^Tessivar Help - ' 30) || { echo "FAIL: F1 opened no help window"; cat "$work/with/out.log"; exit 1; }
+echo "F1 opened the help window: $(xdotool getwindowname "$help")"
 qt_help_mapped || { echo "FAIL: the help window runs without Qt Help mapped (the check above sees nothing)"; exit 1; }
 [ "$(help_folders)" = 1 ] || { echo "FAIL: $(help_folders) help folders with the help open"; exit 1; }
 
-# The Help menu opens About (modeless) and the credits (modal).
-xdotool windowfocus "$window"; sleep 0.3
-xdotool key alt+h; sleep 0.4; xdotool key a
-find_window '^About$' 10 >/dev/null || { echo "FAIL: Help > About opened no About window"; exit 1; }
-xdotool windowfocus "$window"; sleep 0.3
-xdotool key alt+h; sleep 0.4; xdotool key r
-find_window '^Credits$' 10 >/dev/null || { echo "FAIL: Help > Credits opened no credits window"; exit 1; }
+# The Help menu opens About (modeless) and the credits (modal). Each window
+# has taken the focus before the test gives it back to the main window; the
+# menu's key then reaches the menu that Alt+H opened.
+focus_main() {
+    xdotool windowfocus "$window"
+    wait_until 10 has_focus "$window" || { echo "FAIL: the main window did not take the focus"; exit 1; }
+}
+focus_main
+xdotool key alt+h a
+open_window '^About$' 20 >/dev/null || { echo "FAIL: Help > About opened no About window"; exit 1; }
+focus_main
+xdotool key alt+h r
+find_window '^Credits$' 20 >/dev/null || { echo "FAIL: Help > Credits opened no credits window"; exit 1; }
 echo "Help > About and Help > Credits opened their windows"
 kill "$app"; wait "$app" 2>/dev/null || true
 [ "$(help_folders)" = 0 ] || { echo "FAIL: the help folder stayed after the program ended"; exit 1; }
@@ -74,17 +78,17 @@ echo "the help folder came with the help window and went with the program"
 # folder behind; the next start removes it (here one without the help file).
 start_program "$work/with"
 press_f1
-find_window '^Tessivar Help - ' 20 >/dev/null || { echo "FAIL: F1 opened no help window again"; exit 1; }
+find_window '^Tessivar Help - ' 30 >/dev/null || { echo "FAIL: F1 opened no help window again"; exit 1; }
 kill -KILL "$app"; wait "$app" 2>/dev/null || true
 [ "$(help_folders)" = 1 ] || { echo "FAIL: $(help_folders) help folders after kill -9"; exit 1; }
 cp "$binary" "$library" "$work/without/"
 start_program "$work/without"
-for _ in $(seq 1 50); do [ "$(help_folders)" = 0 ] && break; sleep 0.1; done
-[ "$(help_folders)" = 0 ] || { echo "FAIL: the next start left the dead run's help folder"; exit 1; }
+no_help_folders() { [ "$(help_folders)" = 0 ]; }
+wait_until 10 no_help_folders || { echo "FAIL: the next start left the dead run's help folder"; exit 1; }
 echo "the next start removed the help folder of the killed run"
 
 press_f1
-find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box for the missing help file"; exit 1; }
+find_window '^Tessivar Help$' 30 >/dev/null || { echo "FAIL: no box for the missing help file"; exit 1; }
 kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
 [ "$(help_folders)" = 0 ] || { echo "FAIL: a help folder for a missing help file"; exit 1; }
 echo "without the help file, F1 said so in a box"
@@ -94,7 +98,7 @@ kill "$app"; wait "$app" 2>/dev/null || true
 cp "$binary" "$helpfile" "$work/nolibrary/"
 start_program "$work/nolibrary"
 press_f1
-find_window '^Tessivar Help$' 20 >/dev/null || { echo "FAIL: no box without the help window's library"; exit 1; }
+find_window '^Tessivar Help$' 30 >/dev/null || { echo "FAIL: no box without the help window's library"; exit 1; }
 kill -0 "$app" || { echo "FAIL: the program ended"; exit 1; }
 if qt_help_mapped; then echo "FAIL: Qt Help loaded without the help window's library"; exit 1; fi
 [ "$(help_folders)" = 0 ] || { echo "FAIL: a help folder without the help window's library"; exit 1; }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,7 +14,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -49,17 +47,6 @@ help::QtHelpSystem::WindowFinder windowsOf(qt::QtRuntime& runtime) {
     return [&runtime](const forms::Form& form) { return runtime.windowFor(form); };
 }
 
-// Runs the event loop until `done` holds, at most `ms` milliseconds.
-bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 bool hasLabel(QWidget* window, const QString& text) {
     for (auto* label : window->findChildren<QLabel*>())
         if (label->text() == text) return true;
@@ -87,7 +74,7 @@ TEST_F(ToolsQt, AboutIsARealWindowWithoutACloseBox) {
     tools::openAbout(runtime, shared, about);
     QWidget* window = runtime.windowFor(*about);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitFor([&] { return window->isVisible(); }));
+    ASSERT_TRUE(processUntil([&] { return window->isVisible(); }));
     EXPECT_EQ(window->windowTitle().toStdString(), "Acerca");
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(hasLabel(window, "Tessivar"));
@@ -106,8 +93,9 @@ TEST_F(ToolsQt, CreditsScrollOnTheRealTimerAndAClickRestartsThem) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), "Credits");
-        // The panel has risen from its design place.
-        EXPECT_LT(w->panelTop(), 103);
+        // The panel rises from its laid-out place once the timer has fired,
+        // which on a busy machine may be well after the window came up.
+        EXPECT_TRUE(processUntil([&] { return w->panelTop() < 103; })) << w->panelTop();
         // The scrolling area is white over the window's blue.
         QWidget* area = runtime.widgetFor(w->Picture1);
         ASSERT_NE(area, nullptr);
@@ -170,7 +158,7 @@ TEST_F(HelpWindowQt, F1OpensTheHelpWindowOnTheFocusedControlsPage) {
     EXPECT_EQ(page(), "/doc/en/contents.html");
     auto* tree = system.window()->findChild<QTreeView*>("helpContents");
     ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(waitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }));
+    ASSERT_TRUE(processUntil([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; }));
     EXPECT_EQ(tree->model()->rowCount(tree->rootIndex()), 8);
     EXPECT_EQ(tree->rootIndex().data().toString().toStdString(), "Tessivar Help");
 
@@ -251,7 +239,7 @@ TEST_F(HelpWindowQt, KeywordsOpenTheIndexAndTheSearchFindsWords) {
             if (results->item(i)->data(Qt::UserRole).toUrl().path().endsWith(page)) return true;
         return false;
     };
-    ASSERT_TRUE(waitFor([&] { return found("/en/modem.html"); }, 30000));
+    ASSERT_TRUE(processUntil([&] { return found("/en/modem.html"); }, 30000));
     EXPECT_FALSE(found("/en/queue.html"));
 }
 
@@ -476,7 +464,7 @@ TEST_F(HelpWindowQt, EachLanguageHasItsOwnIndexAndWordSearch) {
         access.HelpSearch();
         auto* index = system.window()->findChild<QListView*>("helpIndex");
         ASSERT_NE(index, nullptr);
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(processUntil([&] {
             const QStringList keys = rows(index);
             return keys.contains(c.own) && !keys.contains(c.other);
         })) << rows(index).join(", ").toStdString();
@@ -497,7 +485,7 @@ TEST_F(HelpWindowQt, EachLanguageHasItsOwnIndexAndWordSearch) {
                 if (!results->item(i)->data(Qt::UserRole).toUrl().path().startsWith(c.folder)) return false;
             return true;
         };
-        EXPECT_TRUE(waitFor(onlyOwn, 30000));
+        EXPECT_TRUE(processUntil(onlyOwn, 30000));
     }
 }
 

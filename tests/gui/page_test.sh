@@ -18,32 +18,29 @@ start_xvfb "$work"
 app=$!
 wait_main_window "$work/out.log"
 # Start-up initialises the modem on port 2.
-for _ in $(seq 1 100); do grep -q '^ATZ$' "$work/terminal.log" && break; sleep 0.1; done
-grep -q '^ATZ$' "$work/terminal.log" || { echo "FAIL: no init string at start-up"; exit 1; }
-sleep 1  # let the window settle before the pointer acts on it
+wait_until 10 grep -q '^ATZ$' "$work/terminal.log" || { echo "FAIL: no init string at start-up"; exit 1; }
 
 # Places on the window: twips of the form / 15, below the menu bar (the window
-# is the menu bar over a client area of 376 pixels).
+# is the menu bar over a client area of 376 pixels). The clicks, keys and
+# typing reach the window in the order sent.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 top=$((Y + HEIGHT - 376))
 at() { xdotool mousemove $((X + $1)) $((top + $2)) "${@:3}"; }
 
 at 152 18 click 1      # the person list
-sleep 0.3
 xdotool key Down       # its first entry: Ana
-sleep 0.5
 at 150 120 click 1     # the message box
 xdotool type --delay 10 "Call the office"
-sleep 0.3
 at 419 136 click 1     # the Send picture
 
-for _ in $(seq 1 600); do grep -q '^ATH+++$' "$work/terminal.log" && break; sleep 0.1; done
-sleep 1
+# The call runs on the real clock: the whole dialogue, then the log entry.
 expected=$'ready\nATZ\nATDT5551234\n\nSECRET\n1234\nCall the office\n\nATH+++'
-if [ "$(cat "$work/terminal.log")" != "$expected" ]; then
+heard_all() { [ "$(cat "$work/terminal.log")" = "$expected" ]; }
+if ! wait_until 90 heard_all; then
     echo "FAIL: the terminal received something else:"
     cat "$work/terminal.log"
     exit 1
 fi
-grep -q ' Unit: 1234 Message: Call the office' "$work/logfile.dat" || { echo "FAIL: no page log entry"; exit 1; }
+wait_until 10 grep -q ' Unit: 1234 Message: Call the office' "$work/logfile.dat" 2>/dev/null ||
+    { echo "FAIL: no page log entry"; exit 1; }
 echo "paged Ana through the modem; the page log holds: $(cat "$work/logfile.dat")"

@@ -67,7 +67,7 @@ TEST(SystemInfoQt, ShowsTheReportInARealWindow) {
             inspected = true;
             window->close();  // the close box
         });
-        sysinfo::openSystemInfo(runtime, platform);
+        sysinfo::openSystemInfo(runtime, platform, kDriveAnswerBound);
         EXPECT_TRUE(inspected);
         for (forms::Form* f : runtime.forms()) EXPECT_EQ(dynamic_cast<sysinfo::SystemInfoWindow*>(f), nullptr);
         platform->gate->open();

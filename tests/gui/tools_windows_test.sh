@@ -12,25 +12,27 @@ start_xvfb
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
 
-window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
-sleep 1
+wait_main_window "$work/out.log"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Opens the menu `$1` places right of File and chooses the entry with key $2.
+# The keys reach the menu the click opened, whenever it maps: the program
+# takes its input in order and gives keys to the open menu.
 choose() {
     xdotool mousemove $((X + 20)) $((Y + 10)) click 1
-    sleep 0.5
     local i
-    for i in $(seq 1 "$1"); do xdotool key Right; sleep 0.2; done
+    for i in $(seq 1 "$1"); do xdotool key Right; done
     xdotool key "$2"
 }
 
 [ ! -e "$work/logfile.dat" ] || { echo "FAIL: a log before the viewer opened"; exit 1; }
 choose 1 v
-find_window '^Tessivar v1.1 - Log file$' 10 >/dev/null || { echo "FAIL: Edit > View log opened no viewer"; exit 1; }
+# The viewer takes the focus a moment after it shows: the next menu is opened
+# once it has, so that the focus moving does not meet that menu.
+open_window '^Tessivar v1.1 - Log file$' 20 >/dev/null || { echo "FAIL: Edit > View log opened no viewer"; exit 1; }
 printf 'Tessivar 1.1 - Log File\r\n***********************************\r\n' >"$work/expected"
 cmp -s "$work/logfile.dat" "$work/expected" || { echo "FAIL: logfile.dat does not hold the header"; exit 1; }
 echo "Edit > View log opened the log viewer and wrote the header"
 
 choose 2 p
-find_window '^Pre-defined messages$' 10 >/dev/null || { echo "FAIL: Misc > Pre-defined messages opened nothing"; exit 1; }
+find_window '^Pre-defined messages$' 20 >/dev/null || { echo "FAIL: Misc > Pre-defined messages opened nothing"; exit 1; }
 echo "Misc > Pre-defined messages opened its window"

@@ -15,7 +15,6 @@ start_xvfb "$work"
 app=$!
 
 wait_main_window "$work/out.log"
-sleep 1
 
 # The message box lies at 48,96 pixels (209 by 49) inside the client area,
 # which is 376 pixels high under the menu bar: aim at its middle.
@@ -36,29 +35,28 @@ find_tip() {
     done
     return 1
 }
-# wait_tip TENTHS: sets `tip` to the tip beside the pointer, waiting up to
-# that many tenths of a second; fails when none comes.
+# wait_tip SECONDS: sets `tip` to the tip beside the pointer, waiting up to
+# that long; fails when none comes.
+tip=""
+tip_found() { tip=$(find_tip); }
 wait_tip() {
-    tip=""
-    for _ in $(seq 1 "$1"); do
-        tip=$(find_tip) && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until "$1" tip_found
 }
-wait_tip 50 || { echo "FAIL: no tip window beside the pointer at $px,$py"; exit 1; }
+wait_tip 10 || { echo "FAIL: no tip window beside the pointer at $px,$py"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$tip" | sed 's/^/T_/')"
 echo "tip window at $T_X,$T_Y, $T_WIDTH by $T_HEIGHT"
 
-# Pale yellow inside its right margin (255,255,128 at 16 bits).
-import -window root "$work/shot.png"
-colour=$(convert "$work/shot.png" -format "%[fx:int(255*p{$((T_X + T_WIDTH - 2)),$((T_Y + T_HEIGHT / 2))}.r)],%[fx:int(255*p{$((T_X + T_WIDTH - 2)),$((T_Y + T_HEIGHT / 2))}.g)],%[fx:int(255*p{$((T_X + T_WIDTH - 2)),$((T_Y + T_HEIGHT / 2))}.b)]" info:)
-IFS=, read -r r g b <<<"$colour"
+# Pale yellow inside its right margin (255,255,128 at 16 bits), once painted
+# (it may be mapped a moment before).
+r=0 g=0 b=0
+pale_yellow() {
+    local at="p{$((T_X + T_WIDTH - 2)),$((T_Y + T_HEIGHT / 2))}"
+    import -window root "$work/shot.png"
+    IFS=, read -r r g b <<<"$(convert "$work/shot.png" -format "%[fx:int(255*$at.r)],%[fx:int(255*$at.g)],%[fx:int(255*$at.b)]" info:)"
+    [ "$r" -ge 240 ] && [ "$g" -ge 240 ] && [ "$b" -ge 110 ] && [ "$b" -le 150 ]
+}
+wait_until 10 pale_yellow || { echo "FAIL: the tip is not pale yellow ($r,$g,$b)"; exit 1; }
 echo "tip colour $r,$g,$b"
-if [ "$r" -lt 240 ] || [ "$g" -lt 240 ] || [ "$b" -lt 110 ] || [ "$b" -gt 150 ]; then
-    echo "FAIL: the tip is not pale yellow"
-    exit 1
-fi
 
 # The main window keeps the focus.
 focus=$(xdotool getwindowfocus 2>/dev/null || true)
@@ -73,13 +71,10 @@ py=$((T_Y + 3))  # the box ends 7 pixels below the tip's top
 eval "$(xdotool mousemove "$px" "$py" getmouselocation --shell | sed 's/^/M_/')"
 echo "pointer on the tip at $px,$py: window $M_WINDOW"
 [ "$M_WINDOW" != "$tip" ] || { echo "FAIL: the tip takes the input meant for the window below it"; exit 1; }
-wait_tip 30 || { echo "FAIL: the tip did not move from under the pointer to below it"; exit 1; }
+wait_tip 10 || { echo "FAIL: the tip did not move from under the pointer to below it"; exit 1; }
 
 # Off the program's windows: the tip goes.
 xdotool mousemove 795 595
-for _ in $(seq 1 30); do
-    find_tip >/dev/null || { echo "the tip went when the pointer left"; exit 0; }
-    sleep 0.1
-done
-echo "FAIL: the tip stayed after the pointer left"
-exit 1
+no_tip() { ! find_tip >/dev/null; }
+wait_until 10 no_tip || { echo "FAIL: the tip stayed after the pointer left"; exit 1; }
+echo "the tip went when the pointer left"

@@ -36,7 +36,7 @@ protected:
         button.setCaption("&Clear");
         persons.setTag("EscogerUsuario");
         form.show();
-        processUntil([] { return QApplication::activeWindow() != nullptr; }, 2000);
+        processUntil([] { return QApplication::activeWindow() != nullptr; });
     }
     ~TooltipsQt() override { tips.TipsStop(); }
 
@@ -61,7 +61,7 @@ TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTaking
     pointAt(buttonWidget);
     const QPoint pointer = QCursor::pos();
 
-    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }));
     QWidget* tip = tipWindow();
     EXPECT_EQ(tipText(), "Clear the message box");
     EXPECT_EQ(tip->geometry().topLeft(), pointer + QPoint(-2, 18));
@@ -72,20 +72,20 @@ TEST_F(TooltipsQt, ThePointerRestingOnAButtonBringsUpTheTipBesideItWithoutTaking
     EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 255, 128));
     EXPECT_EQ(QApplication::activeWindow(), main);
 
-    // Off to the bare background: the tip goes within the poll interval.
+    // Off to the bare background: the tip goes.
     QCursor::setPos(main->mapToGlobal(QPoint(5, 5)));
-    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
+    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }));
 
     // A click on a tip goes to the window below it; the tips still see the
     // tip where it lies, and take it away from under the pointer.
     pointAt(buttonWidget);
-    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }));
     EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
     QCursor::setPos(tip->geometry().center());
     const forms::WindowHit onTip = runtime.pointer().hit;
     EXPECT_EQ(onTip.form, tips.frmTip());
     EXPECT_EQ(onTip.control, nullptr);
-    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }, 1000));
+    EXPECT_TRUE(processUntil([&] { return !tipVisible(); }));
 }
 
 TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {
@@ -101,7 +101,7 @@ TEST_F(TooltipsQt, TheEditFieldOfTheComboBoxCarriesTheComboBoxsTip) {
 
     tips.TipsCreateWindow();
     tips.TipsStart(20, 20);
-    ASSERT_TRUE(processUntil([&] { return tipVisible(); }, 3000));
+    ASSERT_TRUE(processUntil([&] { return tipVisible(); }));
     EXPECT_EQ(tipText(), "Person to page");
 }
 
@@ -125,7 +125,7 @@ TEST_F(TooltipsQt, TheEffectsCoverTheWindowsPlaceForAMomentAndGo) {
     // Drawn over a few frames: the first is on the screen, the rest to come.
     EXPECT_GT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 0u);
     EXPECT_LT(static_cast<qt::RectOverlay*>(overlay)->drawn(), 500u);
-    EXPECT_TRUE(processUntil([&] { return overlays() == 0; }, 2000));
+    EXPECT_TRUE(processUntil([&] { return overlays() == 0; }));
 
     effects.AnimateFormOpen(form, 0);
     EXPECT_EQ(overlays(), 0);

@@ -14,30 +14,34 @@ start_xvfb "$work"
 "$work/tessivar" >"$work/out.log" 2>&1 &
 app=$!
 
-window=$(find_window '^Tessivar$' 60) || { echo "FAIL: no main window"; cat "$work/out.log"; exit 1; }
-sleep 1
-import -window root "$work/shot.png"
-colours=$(convert "$work/shot.png" -format %k info:)
+wait_main_window "$work/out.log"
+# Painted: the screen holds the window's many colours (once the opening
+# effect, a copy of the screen with rectangles drawn on it, has gone).
+colours=0
+painted() {
+    import -window root "$work/shot.png"
+    colours=$(convert "$work/shot.png" -format %k info:)
+    [ "$colours" -ge 50 ]
+}
+wait_until 20 painted || { echo "FAIL: the window looks blank ($colours colours)"; exit 1; }
 echo "main window up; the screenshot holds $colours colours"
-if [ "$colours" -lt 50 ]; then echo "FAIL: the window looks blank"; exit 1; fi
 [ -f "$work/quenlo1.mdb" ] || { echo "FAIL: no database created in the program folder"; exit 1; }
 grep -q '"ENGLISH"' "$work/lang.dat" || { echo "FAIL: lang.dat not written"; exit 1; }
 
-# The File menu sits at the left of the menu bar, just inside the window.
+# The File menu sits at the left of the menu bar, just inside the window. The
+# keys that follow the click reach the menu it opened, whenever it maps: the
+# program takes its input in order and gives keys to the open menu.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 20)) $((Y + 10)) click 1
-sleep 0.5
 xdotool key c
-find_window '^Copyright notice$' 10 >/dev/null || { echo "FAIL: the menu did not run File > Copyright"; exit 1; }
+box=$(open_window '^Copyright notice$' 20) || { echo "FAIL: the menu did not run File > Copyright"; exit 1; }
 echo "File > Copyright opened its box"
 
 # Help > System Info opens the system-information report: the box goes, the
 # File menu opens, four steps right reach Help, S picks System Info.
 xdotool key Return
-sleep 0.5
+wait_until 10 is_gone "$box" || { echo "FAIL: Return left the copyright box open"; exit 1; }
 xdotool mousemove $((X + 20)) $((Y + 10)) click 1
-sleep 0.5
-for _ in 1 2 3 4; do xdotool key Right; sleep 0.2; done
-xdotool key s
-find_window '^System Information$' 10 >/dev/null || { echo "FAIL: Help > System Info opened no window"; exit 1; }
+xdotool key Right Right Right Right s
+find_window '^System Information$' 20 >/dev/null || { echo "FAIL: Help > System Info opened no window"; exit 1; }
 echo "Help > System Info opened its window"

@@ -54,31 +54,76 @@ start_xvfb() {
     exit 1
 }
 
-# wait_main_window LOG: sets `window` to the main window's id once it shows
-# (at most 60 s, less when the program `app` ended first); fails with LOG
-# printed otherwise.
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it
+# succeeds, for at most SECONDS; fails when it never did. What the program
+# does in its own time (a window shown, painted, focused or gone, a line
+# written) is waited for this way, never for a fixed time: a busy machine
+# makes the test slower, not fail.
+wait_until() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# has_focus ID: whether window ID has the keyboard focus. A window the
+# program shows takes the focus a moment after it is mapped; a key sent
+# before then goes to the window that had it (and is lost if a modal box
+# blocks that one), so a test waits for this before its next key or click.
+# (When a window goes, the focus falls back to the screen, and keys go to the
+# window under the pointer.)
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# is_shown ID: whether window ID is mapped; is_gone ID: whether it is not.
+is_shown() {
+    xdotool search --onlyvisible --name "" 2>/dev/null | grep -x "$1" >/dev/null
+}
+is_gone() {
+    ! is_shown "$1"
+}
+
+# wait_main_window LOG: sets `window` to the id of the main window of the
+# program `app` once it shows and has the focus (at most 60 s, less when the
+# program ended first); fails with LOG printed otherwise. Matched by the
+# program's id too: the opening effect's window bears the same name.
 wait_main_window() {
     window=""
-    for _ in $(seq 1 600); do
-        window=$(xdotool search --onlyvisible --name '^Tessivar$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        [ -z "${app:-}" ] || kill -0 "$app" 2>/dev/null || break
+    local end=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$end" ]; do
+        window=$(xdotool search --all --onlyvisible --pid "$app" --name '^Tessivar$' 2>/dev/null | head -n 1) &&
+            [ -n "$window" ] && break
+        kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
     [ -n "$window" ] || { echo "FAIL: no main window"; cat "$1"; exit 1; }
+    wait_until 10 has_focus "$window" || { echo "FAIL: the main window never took the focus"; cat "$1"; exit 1; }
 }
 
 # find_window PATTERN SECONDS: prints the id of a visible window whose name
 # matches, waiting up to the given seconds for it.
 find_window() {
-    local i id
-    for i in $(seq 1 $(($2 * 10))); do
+    local end=$((SECONDS + $2)) id
+    while :; do
         if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
             echo "$id"
             return 0
         fi
+        [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.1
     done
-    return 1
+}
+
+# open_window PATTERN SECONDS: as find_window, and then waits for the window
+# to take the focus, so that the next key reaches it.
+open_window() {
+    local id
+    id=$(find_window "$1" "$2") || return 1
+    wait_until 10 has_focus "$id" || return 1
+    echo "$id"
 }
 
 # start_fake_modem BINARY FOLDER: the fake modem and paging terminal for the
@@ -87,6 +132,6 @@ find_window() {
 start_fake_modem() {
     "$1" "$2" --seed >"$2/terminal.log" 2>&1 &
     peer=$!
-    for _ in $(seq 1 100); do grep -q '^ready$' "$2/terminal.log" 2>/dev/null && break; sleep 0.1; done
-    grep -q '^ready$' "$2/terminal.log" || { echo "FAIL: the fake modem did not start"; cat "$2/terminal.log"; exit 1; }
+    wait_until 10 grep -q '^ready$' "$2/terminal.log" ||
+        { echo "FAIL: the fake modem did not start"; cat "$2/terminal.log"; exit 1; }
 }

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "TONE", "RTS/CTS", "45", "", 1, -1},
         ShownCase{"Other", "\"4\",\"1200\",\"AT&F\",\"PULSE\",\"0\",\"False\",\"9\",\" 9, \"\r\n", "Com 4", "1200",
                   "AT&F", "PULSE", "No handshaking", "9", " 9, ", 0, 0},
-        // A port outside 1-4 and a handshaking outside 0-3 leave the design texts.
+        // A port outside 1-4 and a handshaking outside 0-3 leave the built-in texts.
         ShownCase{"PortSeven", "\"7\",\"300\",\"ATZ\",\"TONE\",\"9\",\"True\",\"45\",\"\"\r\n", "Com 2", "300", "ATZ",
                   "TONE", "RTS/CTS", "45", "", 1, -1},
         // Only "True" and "False" exactly change the flag and the box.
@@ -327,7 +327,7 @@ TEST_F(SetupLoad, SpanishCaptionsAndApplyPictures) {
     EXPECT_EQ(w.chkCR.caption(), "Enviar CR");
     EXPECT_EQ(w.SSPanel1.caption(), "segundos");
     EXPECT_EQ(w.Combo5.text(), "Grupos existentes");
-    // Text boxes keep their design texts.
+    // Text boxes keep their built-in texts.
     EXPECT_EQ(w.txtInit.text(), "ATZ");
     EXPECT_EQ(w.txtTimeOut.text(), "45");
 

@@ -3,6 +3,7 @@
 // may hang in its size question until the test opens the gate (a network
 // mount whose server is gone).
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,11 @@
 #include "platform/sys/system_platform.h"
 
 namespace tv::test {
+
+// How long a test's window waits for the drives: the fake's answers come from
+// worker threads, which a busy machine may start late, so the bound is one
+// that only a drive that hangs reaches (and the window then waits it out).
+inline constexpr std::chrono::seconds kDriveAnswerBound{10};
 
 class Gate {
 public:

@@ -44,7 +44,7 @@ protected:
     }
 
     // The report as the window's load writes it.
-    std::string report(std::chrono::milliseconds driveTimeout = 2000ms) {
+    std::string report(std::chrono::milliseconds driveTimeout = kDriveAnswerBound) {
         sysinfo::SystemInfoWindow window(rt, platform, driveTimeout);
         window.load();
         return window.Text1.text();
@@ -80,7 +80,7 @@ TEST_F(SystemInfoWindowTest, ReportOfAFixedAnEmptyAndAHungDrive) {
     };
     // Returns although drive E: is still hanging: the gate opens only when
     // the test ends.
-    const std::string text = report(150ms);
+    const std::string text = report();
     EXPECT_EQ(text, kGeneral +
                         "Removable drives     = 1\r\n"
                         "Fixed drives         = 1\r\n"
@@ -123,7 +123,7 @@ TEST_F(SystemInfoWindowTest, AHungDriveIsAskedOnceWhileItHangsAndReportedAtOnce)
     };
     const std::string hung =
         "Disk E:\\ :\r\nDrive Type        = Network drive\r\nTotal disk space  = Did not answer\r\n";
-    EXPECT_NE(report(150ms).find(hung), std::string::npos);
+    EXPECT_NE(report().find(hung), std::string::npos);
 
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
@@ -201,8 +201,8 @@ TEST_F(SystemInfoWindowTest, OpensModallyAsDesignedAndTheSameTwice) {
         EXPECT_DOUBLE_EQ(w.Text1.look().fontSize, 9.75);
         shown.push_back(w.Text1.text());
     });
-    sysinfo::openSystemInfo(rt, platform);
-    sysinfo::openSystemInfo(rt, platform);
+    sysinfo::openSystemInfo(rt, platform, kDriveAnswerBound);
+    sysinfo::openSystemInfo(rt, platform, kDriveAnswerBound);
 
     EXPECT_EQ(rt.modalLog(), std::vector<std::string>({"frmSystemInfo", "frmSystemInfo"}));
     ASSERT_EQ(shown.size(), 2u);

@@ -127,7 +127,7 @@ TEST_F(CreditsTest, AClickPutsThePanelBackAt93AndKeepsTheWindowOpen) {
             EXPECT_DOUBLE_EQ(w.panelTop(), 92);
         }
     });
-    // Each opening starts again from the design place.
+    // Each opening starts again from the laid-out place.
     open([&](tools::CreditsWindow& w) { EXPECT_DOUBLE_EQ(w.panelTop(), 103); });
 }
 

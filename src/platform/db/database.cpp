@@ -158,7 +158,7 @@ void Database::createTable(const TableDef& def) {
         if (!first) sql += ", ";
         first = false;
         sql += quoteIdentifier(f.name) + (f.size > 0 ? " TEXT(" + std::to_string(f.size) + ")" : " TEXT");
-        // The original engine keeps Null out of a primary key.
+        // A primary key field never holds Null.
         if (std::any_of(def.primaryKey.begin(), def.primaryKey.end(),
                         [&](const std::string& k) { return equalText(k, f.name); }))
             sql += " NOT NULL";

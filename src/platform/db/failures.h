@@ -1,9 +1,9 @@
 #pragma once
 // The failure numbers the database service reports, with their descriptions.
-// The numbers are those the windows act on or that an operator may know; the
-// descriptions are ours. Every failure is a DatabaseFailure, which also says
-// which failure it is and the name it gives, so that a window can say it in
-// its own language.
+// The numbers are fixed: the windows act on them and an operator may know
+// them, so they never change. Every failure is a DatabaseFailure, which also
+// says which failure it is and the name it gives, so that a window can say it
+// in its own language.
 #include <string>
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // properties, events and user actions some window needs: one header a
 // concern, all of them here.
 //
-// Rules kept from the old toolkit, which window logic relies on:
+// Rules that window logic relies on:
 // - Setting a list index, a check box value or a current tab in code fires no
 //   click; only the user's choosing (choose, toggle, selectTab) does.
 // - Setting an editable combo box's text in code to an exact entry selects that

@@ -1,6 +1,6 @@
 #pragma once
-// The failure numbers the forms raise, as the old window system numbered
-// them: an operator may know them, and a window may act on them.
+// The failure numbers the forms raise. They are fixed: an operator may know
+// them, and a window may act on them.
 #include "platform/failure.h"
 
 namespace tv::forms {
@@ -12,7 +12,7 @@ enum FailureNumber : int {
     kControlNotFound = 730,
 };
 
-// The two failures every kind of control raises, in the old wording.
+// The two failures every kind of control raises, with their fixed texts.
 [[noreturn]] inline void badIndex() { throw Failure(kInvalidArrayIndex, "Invalid property array index"); }
 [[noreturn]] inline void badValue() { throw Failure(kInvalidPropertyValue, "Invalid property value"); }
 

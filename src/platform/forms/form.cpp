@@ -110,8 +110,8 @@ void Form::setMousePointer(MousePointer pointer) { set(mousePointer_, pointer, P
 
 void Form::centre() {
     const ScreenInfo s = runtime_.screen();
-    // Halves as the old toolkit computed them, rounded to the nearest twip
-    // (ties to even).
+    // The screen's half less the window's half, each in fractional twips,
+    // rounded to the nearest twip (ties to even).
     const double top = s.heightTwips() / 2.0 - place_.height / 2.0;
     const double left = s.widthTwips() / 2.0 - place_.width / 2.0;
     move(static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top)));

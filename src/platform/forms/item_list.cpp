@@ -10,8 +10,8 @@ namespace tv::forms {
 
 namespace {
 
-// Case-insensitive order of the old toolkit's sorted lists (ASCII letters
-// folded; other characters by their bytes).
+// Case-insensitive order of the sorted lists (ASCII letters folded; other
+// characters by their bytes).
 unsigned char foldAscii(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;

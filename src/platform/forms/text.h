@@ -27,7 +27,7 @@ public:
     std::size_t selStart() const { return selStart_; }
     std::size_t selLength() const { return selLength_; }
     std::string selText() const;
-    // Both clipped to the text, like the old toolkit's properties.
+    // Both clipped to the text: a value past its end raises nothing.
     void setSelStart(std::size_t start);
     void setSelLength(std::size_t length);
 

@@ -88,7 +88,7 @@ struct MessageBoxSpec {
 };
 
 // The answer of button `index` of a button set; an index past the last button
-// gives the first button's answer (as the old toolkit did).
+// gives the first button's answer.
 Answer answerOfButton(BoxButtons buttons, int index);
 inline Answer defaultAnswer(const MessageBoxSpec& request) {
     return answerOfButton(request.buttons, request.defaultButton);

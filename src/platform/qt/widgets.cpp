@@ -9,7 +9,7 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "platform/qt/bevel.h"
+#include "resources/pictures/bevel.h"
 
 namespace tv::qt {
 
@@ -179,7 +179,7 @@ void BevelButton::paintEvent(QPaintEvent* event) {
     const QRect r = rect();
     const bool down = isDown() || isChecked();
     g.drawPixmap(r, face);
-    drawBevel(g, r, down);
+    res::drawBevel(g, r, down);
     g.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
     g.setFont(font());
     const int shift = down ? 1 : 0;
@@ -191,8 +191,8 @@ void BevelButton::paintEvent(QPaintEvent* event) {
 }
 
 QFont fontFor(const QString& name, double pointSize, bool bold) {
-    // The old sans-serif faces map to a metric-compatible free face, so that
-    // captions fit the places laid out for them.
+    // The sans-serif faces the forms name map to a metric-compatible free
+    // face, so that captions fit the places laid out for them.
     QString family = name;
     if (name == "MS Sans Serif" || name == "Arial") family = "Liberation Sans";
     QFont font(family);

@@ -161,7 +161,7 @@ private:
     std::vector<int> children_;
 };
 
-// The family that stands in for a font name of the old toolkit, at its size.
+// The family that shows a font name the forms give, at its size.
 QFont fontFor(const QString& name, double pointSize, bool bold);
 
 // The window effects: rectangles drawn over the screen in their order, in a

@@ -5,7 +5,7 @@
 
 namespace tv::serial::detail {
 
-// The old control's rates that termios has no constant for.
+// The rates the port takes that termios has no constant for.
 inline constexpr int kCustomBauds[] = {14400, 28800, 56000, 128000, 256000};
 
 // Whether `rate` is one of those rates and the system has the call that

@@ -12,8 +12,8 @@
 //   lock folder (/var/lock unless set otherwise; skipped when that folder
 //   cannot be written), an exclusive open (TIOCEXCL) and an flock on the
 //   device. Locks of processes that are gone are removed.
-// - Settings and handshaking set while the port is open take effect at once,
-//   as they did on the old control; a value the device refuses raises a
+// - Settings and handshaking set while the port is open take effect at once;
+//   a value the device refuses raises a
 //   failure and the earlier value stays in force.
 // - DTR is raised while open and falls on close. RTS is lowered for
 //   handshaking 0 and 1; with RTS/CTS (2 and 3) the driver owns RTS and holds
@@ -31,8 +31,9 @@
 
 namespace tv::serial {
 
-// Failure numbers. Every failure of the port is a PortFailure
-// (port_failure.h), which also says which failure it is and what it names.
+// Failure numbers: fixed, since an operator may know them. Every failure of
+// the port is a PortFailure (port_failure.h), which also says which failure
+// it is and what it names.
 enum ErrorNumber : int {
     kInvalidPropertyValue = 380,  // settings, handshaking or input length refused
     kChangeWhileOpen = 8000,      // port number changed while the port is open

@@ -11,9 +11,9 @@
 //   /etc/default/keyboard): Japanese models are type 7, any other type 4
 //   (enhanced 101/102 keys), both with 12 function keys; no model: unknown.
 // - user: the name of the effective user (passwd); computer: the host name.
-// - temporary folder: TMPDIR when set, else /tmp. The "Windows" folder's role
-//   (the system's own settings) is held by /etc, the "system" folder's (the
-//   shared libraries) by /usr/lib.
+// - temporary folder: TMPDIR when set, else /tmp. The settings folder (the
+//   report's "Windows Directory") is /etc, the library folder (its "System
+//   Directory") /usr/lib.
 // - drives: the mounted file systems of /proc/self/mountinfo, in mount order,
 //   lettered C to Z and then A and B. Left out: pseudo file systems, mounts
 //   of a part of a file system (bind mounts of a folder or file), mounts

@@ -26,7 +26,8 @@ enum DriveKind : int {
     kDriveRamDisk = 6,
 };
 
-// Platform ids of the version answer. Linux is none of the old three.
+// Platform ids of the version answer. Linux has an id of its own, apart from
+// the three the report names by a fixed text.
 enum PlatformId : int {
     kPlatformWin32s = 0,
     kPlatformWindows95 = 1,

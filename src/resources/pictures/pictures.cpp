@@ -10,7 +10,7 @@
 #include <QRadialGradient>
 #include <map>
 
-#include "platform/qt/bevel.h"
+#include "resources/pictures/bevel.h"
 
 namespace tv::res {
 
@@ -29,10 +29,10 @@ QPixmap blank(int w, int h, QColor fill = Qt::transparent) {
     return p;
 }
 
-// The classic raised (or sunken) bevel of a button face; raised, a grey
+// The raised (or sunken) bevel of a button face; raised, a grey
 // shadow lies inside its dark edges.
 void bevel(QPainter& g, QRect r, bool pressed) {
-    qt::drawBevel(g, r, pressed);
+    drawBevel(g, r, pressed);
     g.setPen(QColor(128, 128, 128));
     if (!pressed) {
         g.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);

@@ -155,7 +155,7 @@ TEST_F(Controls, MaxLengthStopsTypedAndPastedTextButNotCode) {
     msg.userEdit("abXYZXYZXYZXYZc");
     EXPECT_EQ(msg.text(), "abXYZXYZXc");
 
-    // Code is not limited, as the old toolkit did.
+    // Text set in code is not limited.
     msg.setText(std::string(400, 'm'));
     EXPECT_EQ(msg.text().size(), 400u);
     EXPECT_GE(changes, 5);

@@ -66,7 +66,7 @@ TEST_F(SerialPortTest, SettingsAreValidatedWhenSet) {
     }
 }
 
-// Rates the old control took that have no termios constant run through the
+// Rates the port takes that have no termios constant run through the
 // arbitrary-speed call; the device really runs at them.
 TEST_F(SerialPortTest, RatesWithoutASpeedConstantAreSetExactly) {
     for (int rate : {14400, 28800, 56000, 128000, 256000}) {
@@ -78,7 +78,7 @@ TEST_F(SerialPortTest, RatesWithoutASpeedConstantAreSetExactly) {
         EXPECT_EQ(pty.readFor(5s, 3), "AT\r") << rate;
         port.setPortOpen(false);
     }
-    // Changed while open, as the old control allowed.
+    // Changed while open: the new rate holds at once.
     port.setSettings("19200,e,7,1");
     port.setPortOpen(true);
     port.setSettings("57600,e,7,1");

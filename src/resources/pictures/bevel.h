@@ -1,12 +1,13 @@
 #pragma once
-// The classic bevel of a 3-D button face, drawn by the 3-D command buttons
-// and by the pictures painted for the picture buttons. Needs Qt's painting
-// only (no widgets), so the pictures' library draws it too.
+// The bevel of a 3-D button face, drawn by the pictures painted for the
+// picture buttons and by the Qt backend's 3-D command buttons. Needs Qt's
+// painting only (no widgets, no forms), so it sits with the pictures, below
+// the backend.
 #include <QColor>
 #include <QPainter>
 #include <QRect>
 
-namespace tv::qt {
+namespace tv::res {
 
 // The edges of `r`: light above and on the left, dark below and on the
 // right, so the face stands out; sunk (pressed), the two swap.
@@ -21,4 +22,4 @@ inline void drawBevel(QPainter& g, const QRect& r, bool sunk) {
     g.drawLine(r.topRight(), r.bottomRight());
 }
 
-}  // namespace tv::qt
+}  // namespace tv::res
