@@ -176,7 +176,7 @@ TEST_F(SystemInfoWindowTest, FailedQueriesGiveTheirFailureValues) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
-TEST_F(SystemInfoWindowTest, OpensModallyAsDesignedAndTheSameTwice) {
+TEST_F(SystemInfoWindowTest, OpensModallyAsLaidOutAndTheSameTwice) {
     platform->drives = {{"C:\\", sys::kDriveFixed, space(8192, 4096), "DATA", 0x1E5A},
                         {"D:\\", sys::kDriveCdRom, std::nullopt}};
     rt.setScreen({800, 600, 15, 15, 16, 1});

@@ -21,8 +21,7 @@ namespace {
 constexpr std::string_view kPrefix = "Tessivar-";
 constexpr std::size_t kRandomLength = 6;  // mkdtemp's XXXXXX
 
-// Tessivar- and six letters or digits: what mkdtemp makes of our template
-// (and what earlier versions of the program made).
+// Tessivar- and six letters or digits: what mkdtemp makes of our template.
 bool isOurName(std::string_view name) {
     if (name.size() != kPrefix.size() + kRandomLength || name.substr(0, kPrefix.size()) != kPrefix) return false;
     for (const char c : name.substr(kPrefix.size()))

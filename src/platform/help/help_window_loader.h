@@ -4,7 +4,7 @@
 // never use, so it is built as a library of its own in the program's folder
 // and loaded at the first request that needs it, as the music is loaded at
 // the first tune. Until then the program's start only sweeps away the help
-// folders of dead runs, as it did.
+// folders of dead runs.
 //
 // A library that cannot be used (missing, no regular file, damaged or cut
 // short, of another machine, refused by the dynamic loader, not ours, of
