@@ -83,6 +83,18 @@ protected:
         return units;
     }
 
+    // Bruno and Carla queued behind a page to Ana; the call runs until the
+    // terminal has Bruno's message.
+    void runUntilBrunosPageWentOut() {
+        queue("Bruno", "Queued for Bruno");
+        queue("Carla", "Queued for Carla");
+        choosePerson("Ana");
+        typeMessage("Hello Ana");
+        window->SendPage();
+        ASSERT_TRUE(
+            runUntil([&] { return peer->received().find("Queued for Bruno\r") != std::string::npos; }, 60000));
+    }
+
     std::size_t callStart = 0;
 };
 
@@ -232,12 +244,7 @@ TEST_F(QueueIntegrityTest, SendingAGroupAgainPagesEachMemberOnce) {
 // The line drops 0.3 s after the terminal took Bruno's queued page: his row
 // is already out of the queue, so the next call sends Carla's alone.
 TEST_F(QueueIntegrityTest, APageLeavesTheQueueTheMomentItIsLoggedAsSent) {
-    queue("Bruno", "Queued for Bruno");
-    queue("Carla", "Queued for Carla");
-    choosePerson("Ana");
-    typeMessage("Hello Ana");
-    window->SendPage();
-    ASSERT_TRUE(runUntil([&] { return peer->received().find("Queued for Bruno\r") != std::string::npos; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(runUntilBrunosPageWentOut());
     EXPECT_EQ(queuedUnits(), std::vector<std::string>{"3456"});
     run(300);
     peer->noCarrier();
@@ -259,12 +266,7 @@ TEST_F(QueueIntegrityTest, APageLeavesTheQueueTheMomentItIsLoggedAsSent) {
 // The program ends on a signal after Bruno's page went out: the queue the
 // next start finds holds Carla's page only.
 TEST_F(QueueIntegrityTest, ASignalAfterAQueuedPageLeavesOnlyTheUnsentOnesQueued) {
-    queue("Bruno", "Queued for Bruno");
-    queue("Carla", "Queued for Carla");
-    choosePerson("Ana");
-    typeMessage("Hello Ana");
-    window->SendPage();
-    ASSERT_TRUE(runUntil([&] { return peer->received().find("Queued for Bruno\r") != std::string::npos; }, 60000));
+    ASSERT_NO_FATAL_FAILURE(runUntilBrunosPageWentOut());
     run(300);
     window->EndOnSignal();
     EXPECT_TRUE(rt.quitCalled());
