@@ -118,6 +118,24 @@ int Database::deleteRow(std::string_view table, RowKey key) {
     }
 }
 
+int Database::deleteRow(std::string_view table, RowKey key, const FieldValues& holding) {
+    auto& c = connection();
+    const auto name = c.resolveTable(table);
+    std::string sql = "DELETE FROM " + quoteIdentifier(name) + " WHERE rowid = ?1";
+    for (std::size_t i = 0; i < holding.size(); ++i)
+        sql += " AND IFNULL(" + quoteIdentifier(resolveField(c, name, holding[i].first)) + ", '') = ?" +
+               std::to_string(i + 2) + " COLLATE BINARY";
+    auto st = c.prepare(sql);
+    try {
+        st->bind(1, key.value);
+        for (std::size_t i = 0; i < holding.size(); ++i)
+            st->bind(static_cast<int>(i + 2), std::string(holding[i].second));
+        return st->exec();
+    } catch (const SQLite::Exception& e) {
+        detail::raise(e, name);
+    }
+}
+
 void Database::dropTable(std::string_view table) {
     auto& c = connection();
     const auto name = c.resolveTable(table);

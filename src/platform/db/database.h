@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/definitions.h"
@@ -45,6 +46,12 @@ public:
     int deleteWhere(std::string_view table, std::string_view field, std::string_view value);
     // The row of that key, when it is still there (0 when it is not).
     int deleteRow(std::string_view table, RowKey key);
+    // The same, only while the row's fields hold exactly these values (letter
+    // case included; a field without a value holds the empty text): a key
+    // that a row added later took over, after the row meant was removed
+    // elsewhere, names no row of the caller's.
+    using FieldValues = std::vector<std::pair<std::string_view, std::string_view>>;
+    int deleteRow(std::string_view table, RowKey key, const FieldValues& holding);
     void dropTable(std::string_view table);
 
     // Every table's name, alphabetical with letter case aside (ties in byte

@@ -287,6 +287,29 @@ TEST_F(DbTest, ARowKeyDeletesThatRowAloneFromAnywhere) {
     EXPECT_THROW(none->key(), Failure);
 }
 
+// The last row's key is given again to the next row added once that row is
+// gone: deleting by key and by the values the row held leaves the newcomer.
+TEST_F(DbTest, ARowKeyTakenOverByANewRowDeletesNothingOfTheOldRow) {
+    makeTable("Queue", {"QPin", "QMessage"}, {"1", "2"});
+    auto rs = db->openRecordset("Queue", Type::Dynaset);
+    rs->moveLast();
+    const RowKey last = rs->key();
+    rs->close();
+    ASSERT_EQ(db->deleteRow("Queue", last), 1);
+    addRow("Queue", {"QPin", "QMessage"}, "3");
+    rs = db->openRecordset("Queue", Type::Dynaset);
+    rs->moveLast();
+    ASSERT_EQ(rs->key(), last);  // the engine gave the key again
+    rs->close();
+
+    EXPECT_EQ(db->deleteRow("Queue", last, {{"QPin", "2"}, {"QMessage", "2-QMessage"}}), 0);
+    // Exact, letter case included, every field named.
+    EXPECT_EQ(db->deleteRow("Queue", last, {{"QPin", "3"}, {"QMessage", "3-qmessage"}}), 0);
+    EXPECT_EQ(column("Queue", "QPin"), (Names{"1", "3"}));
+    EXPECT_EQ(db->deleteRow("Queue", last, {{"QPin", "3"}, {"QMessage", "3-QMessage"}}), 1);
+    EXPECT_EQ(column("Queue", "QPin"), Names{"1"});
+}
+
 TEST_F(DbTest, TransactionsKeepOrUndoChangesTogether) {
     makeTable("T", {"F"}, {"base"});
     db->beginTrans();
