@@ -1,9 +1,9 @@
 // The login and transmission timetable, one step per 1.5 s tick from CONNECT.
 #include <exception>
+#include <stdexcept>
 
 #include "app/main_window.h"
 #include "data/text.h"
-#include "platform/db/recordset.h"
 
 namespace tv::app {
 
@@ -16,13 +16,13 @@ std::string field(const std::string& text) { return trimBlanks(data::oneLineFiel
 }  // namespace
 
 void MainWindow::RunCallSchedule() {
-    logSentPages();
     const int tick = ++call_.mintTick;
     try {
+        logSentPages();
         if (tick == 3) writeToPort(shared_.gintSendCR ? "\r\r" : "\r");
 
         if (call_.gstrPagingMode == PagingMode::Single) {
-            const bool pending = call_.gstrQueuePending && !call_.queueAside;
+            const bool pending = queue_.gstrQueuePending() && !call_.queueAside;
             if (tick == 5) {
                 lblTerminal.setCaption(tr(txt::Logon));
                 writeToPort(field(call_.gstrPassword) + "\r");
@@ -38,33 +38,21 @@ void MainWindow::RunCallSchedule() {
                 writeToPort(field(txtMessage.text()) + "\r");
                 // The log keeps the message as typed, line breaks included.
                 logWhenSent({trimBlanks(lblPin1.caption()), trimBlanks(txtMessage.text())});
-            } else if (tick >= 14 && !pending) {
-                endSinglePage();
-            } else if (tick == 14) {
-                // Afresh: the table holds the pages not yet sent.
-                OpenQueue();
-                if (shared_.grsQueue->recordCount() > 0) {
-                    shared_.grsQueue->moveFirst();
-                    skipSentRows();
-                    call_.gstrNextItem = NextItem::Pin;
-                }
-                // With no row left the queue step ends the call as sent.
+            } else if (tick == 14 && pending) {
+                if (!takeRiders()) return;
                 queueStep(tick);
+            } else if (tick >= 14 && call_.riders.empty()) {
+                endSinglePage();
             } else if (tick > 14 && tick == call_.gintLastSendTick + 2) {
                 queueStep(tick);
             }
         } else if (call_.gstrPagingMode == PagingMode::Group) {
             if (tick == 5) {
-                OpenQueue();
                 lblTerminal.setCaption(tr(txt::Logon));
                 writeToPort(field(call_.gstrPassword) + "\r");
                 if (call_.gintIDReceived) {
                     call_.gintLastSendTick = 5;
-                    if (shared_.grsQueue->recordCount() > 0) {
-                        shared_.grsQueue->moveFirst();
-                        skipSentRows();
-                    }
-                    call_.gstrNextItem = NextItem::Pin;
+                    takeRiders();
                 } else {
                     abortNoIdRequest();
                 }
@@ -79,16 +67,24 @@ void MainWindow::RunCallSchedule() {
     }
 }
 
-void MainWindow::queueStep(int tick) {
-    auto& queue = shared_.grsQueue;
-    // The set was opened for this call, with pages pending: a set without a
-    // row means the table was emptied by someone else.
-    if (queue && queue->isOpen() && queue->recordCount() == 0) {
+bool MainWindow::takeRiders() {
+    // Only the keeper's pages for the company dialled, as the table still
+    // holds them.
+    const auto waiting = queue_.waitingFor(call_.callCompany);
+    call_.riders = queue_.confirm(waiting);
+    call_.rider = 0;
+    if (!waiting.empty() && call_.riders.empty()) {
         queueRowsGone();
-        return;
+        return false;
     }
-    if (!queue || !queue->isOpen() || queue->eof()) {
-        call_.gstrQueuePending = false;
+    call_.gstrNextItem = NextItem::Pin;
+    return true;
+}
+
+void MainWindow::queueStep(int tick) {
+    // Before the queue's first page (a group call's tick 2) nothing is due.
+    if (call_.gstrNextItem == NextItem::None) return;
+    if (call_.rider >= call_.riders.size()) {
         writeToPort("\r");
         SSPanel1.setCaption(tr(txt::QueueSent));
         lblTerminal.setCaption(tr(txt::Disconnecting));
@@ -97,21 +93,21 @@ void MainWindow::queueStep(int tick) {
         SSCommand7.setEnabled(true);
         return;
     }
+    const QueueKeeper::EntryId id = call_.riders[call_.rider];
+    const QueueKeeper::Entry* entry = queue_.find(id);
+    if (!entry) throw std::logic_error("a queued page of the call is no longer kept");
     if (call_.gstrNextItem == NextItem::Message) {
         lblTerminal.setCaption(tr(txt::SendingMessage));
-        const db::RowKey row = queue->key();
-        Page page{queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")};
+        const Page page = entry->page;
         writeToPort(data::oneLineField(page.message) + "\r");
-        call_.gintQueueCount -= 1;
         call_.gintLastSendTick = tick;
         call_.gstrNextItem = NextItem::Pin;
-        queue->moveNext();
-        skipSentRows();
+        call_.rider += 1;
         // The log keeps the page as stored.
-        logWhenSent(page, row);
-    } else if (call_.gstrNextItem == NextItem::Pin) {
+        logWhenSent(page, id);
+    } else {
         lblTerminal.setCaption(tr(txt::SendingPin));
-        writeToPort(data::oneLineField(queue->field("QPin").value_or("")) + "\r");
+        writeToPort(data::oneLineField(entry->page.unit) + "\r");
         call_.gintLastSendTick = tick;
         call_.gstrNextItem = NextItem::Message;
     }
@@ -130,14 +126,12 @@ void MainWindow::endSinglePage() {
 }
 
 void MainWindow::queueRowsGone() {
-    const int unsent = call_.gintQueueCount;
     Timer2.setEnabled(false);
     SSPanel1.setCaption(tr(txt::QueueNotSent));
     lblTerminal.setCaption(tr(txt::Disconnecting));
-    // Nothing is left to keep: the hang-up settles the queue's state.
+    // The keeper has let the pages go and names them; the hang-up tells.
     HangUp();
     SSCommand7.setEnabled(true);
-    errorBox(res::fill(tr(txt::QueueGoneText), {std::to_string(unsent)}));
 }
 
 void MainWindow::abortNoIdRequest() {

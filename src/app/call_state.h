@@ -4,14 +4,12 @@
 // has no state variable of its own: it is idle, dialling (tmrBefore on) or
 // connected (Timer2 on).
 #include <cstddef>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/db/definitions.h"
+#include "app/queue_keeper.h"
 
 namespace tv::app {
 
@@ -24,18 +22,12 @@ std::string_view modeWord(PagingMode mode);
 // Which queue item the schedule sends next.
 enum class NextItem { None, Pin, Message };
 
-// A page as the page log and the operator know it: unit number and message.
-struct Page {
-    std::string unit;
-    std::string message;
-};
-
-// A page whose message was written to the port, with its queue row when it
-// was a queued page: logged, and its row taken out of the queue, once its
-// bytes have left.
+// A page whose message was written to the port, with its queue entry when it
+// was a queued page: logged, and told to the queue's keeper, once its bytes
+// have left.
 struct WrittenPage {
     Page page;
-    std::optional<db::RowKey> queueRow;
+    std::optional<QueueKeeper::EntryId> queued;
 };
 
 struct CallState {
@@ -60,22 +52,16 @@ struct CallState {
     bool gintUserCancel = false;
     // The terminal acknowledged a page in this call.
     bool gstrAcknowledged = false;
-    // The queue holds pages for a call to its company.
-    bool gstrQueuePending = false;
-    // Queued pages not yet sent.
-    int gintQueueCount = 0;
-    // Paging company of the queued pages: the first entry's, or the group's.
-    std::string gstrQueueCompany;
     // The queue takes no part in this call (its pages are for another
     // company, or nothing was dialled): the hang-up neither sends nor drops
     // them.
     bool queueAside = false;
-    // Queue rows whose pages went out but could not be taken out of the
-    // table: never sent again, and taken out at the next chance.
-    std::set<db::RowKey> sentRows;
-    // The rows each group's last send put in the queue: a new send of the
-    // group takes their place, so that each member is paged once.
-    std::map<std::string, std::vector<db::RowKey>> groupRows;
+    // The paging company this call dials: only its queued pages ride it.
+    std::string callCompany;
+    // The queued pages this call sends, from the keeper's entries, and the
+    // one it is at.
+    std::vector<QueueKeeper::EntryId> riders;
+    std::size_t rider = 0;
     NextItem gstrNextItem = NextItem::None;
     // Schedule tick at which the last queue item went out.
     int gintLastSendTick = 0;
@@ -89,11 +75,6 @@ struct CallState {
     // Why log lines of pages that went out could not be written: told once
     // the line is down, never from a box that would hold a running call.
     std::vector<std::string> logFailures;
-    // What went wrong with the queue's table under the call, told the same
-    // way.
-    std::vector<std::string> queueFailures;
-    // Pages a hang-up removed from the queue unsent: named to the operator.
-    std::vector<Page> droppedPages;
     // Output still pending right after the last write: a line that has not
     // moved since then is held (flow control), a slow one is still moving.
     std::size_t pendingAfterWrite = 0;

@@ -126,7 +126,7 @@ void MainWindow::CleanDatabase() {
     for (const char* table : {"Persons", "Paging"}) steps.run([&] { database().deleteAll(table); });
     // Queued pages are named as they go unsent, and stay counted when they
     // cannot go.
-    emptyQueue();
+    queue_.empty();
     steps.run([&] { database().deleteAll("PreDefined"); });
     cboPersons.clear();
     cboPersons.setText(tr(mw::UserList));

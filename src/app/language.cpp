@@ -89,7 +89,7 @@ void MainWindow::setMenuCaptions(bool english) {
 void MainWindow::RefreshStatus() {
     Label11.setCaption(call_.gintIDReceived ? "!" : "?");
     Label7.setCaption(tr(mw::Chars) + data::vbNumber(static_cast<long>(forms::charCount(data::oneLineField(txtMessage.text())))));
-    SSPanel4.setCaption(tr(mw::QueueMessages) + data::vbNumber(call_.gintQueueCount));
+    SSPanel4.setCaption(tr(mw::QueueMessages) + data::vbNumber(queue_.gintQueueCount()));
     SSPanel5.setCaption(std::string(modeWord(call_.gstrPagingMode)));
 }
 

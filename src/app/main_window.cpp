@@ -119,7 +119,8 @@ MainWindow::MainWindow(forms::Runtime& runtime, data::SharedState& shared)
       mnuSystemInfo(mnuHelp.add("mnuSystemInfo", "&System Info")),
       mnuSep2(mnuHelp.addSeparator("mnuSep2")),
       mnuAbout(mnuHelp.add("mnuAbout", "&About")),
-      shared_(shared) {
+      shared_(shared),
+      queue_([this]() -> db::Database& { return database(); }, data::programFolder()) {
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMaxButton(false);
     // The client area, not the outer size, is 9225 by 5640: the controls

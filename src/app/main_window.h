@@ -29,6 +29,9 @@ public:
     data::SharedState& shared() { return shared_; }
     CallState& call() { return call_; }
     const CallState& call() const { return call_; }
+    // The queue: its pages, its count, its company.
+    QueueKeeper& queue() { return queue_; }
+    const QueueKeeper& queue() const { return queue_; }
 
     // Opens the setup window on a tab (0 Modem ... 4 Group View), modal. Set
     // by whoever owns the setup window.
@@ -106,6 +109,8 @@ public:
     void StoreMessage();
     void RetrieveMessage();
     void ClearMessage();
+    // The queue's table looked at again: rows still to be removed go, rows
+    // not read yet are read (and named), without waiting on a held file.
     void OpenQueue();
 
     void OpenSetup(int tab = 0);
@@ -223,33 +228,27 @@ private:
     void writeToPort(const std::string& text);
     void appendLog(const Page& page);
     // A page whose message was just written: logged as soon as its bytes
-    // have left the program, never before; a queued page's row leaves the
-    // queue at the same moment.
-    void logWhenSent(const Page& page, std::optional<db::RowKey> queueRow = std::nullopt);
-    // Logs the pages waiting for their bytes to leave, when they have.
+    // have left the program, never before; a queued page leaves the queue
+    // at the same moment.
+    void logWhenSent(const Page& page, std::optional<QueueKeeper::EntryId> queued = std::nullopt);
+    // Logs the pages waiting for their bytes to leave, when they have. A
+    // port that fails here is raised, for the caller to end the call.
     void logSentPages();
-    // A written page whose bytes left: logged, and its queue row taken out.
+    // A written page whose bytes left: logged, and told to the keeper.
     void pageSent(const WrittenPage& written);
-    // The program ends: the pages whose bytes left are logged first.
-    void logPagesBeforeEnd();
-    // What a call left to tell, once its line is down: log lines not
-    // written, the queue's table failing, pages dropped unsent.
+    // The program ends: the pages whose bytes left are logged first, and
+    // the queue's rows still to be removed are tried once more.
+    void settleBeforeEnd();
+    // What a call left to tell, once its line is down: every failure in one
+    // box (log lines not written, the queue's table), then the pages
+    // dropped unsent and those an earlier run left.
     void tellCallOutcome();
 
-    // ---- the queue's table
-    // The queued pages not yet sent, in table order.
-    std::vector<Page> unsentQueuedPages();
+    // ---- the queue
     // Pages one a line for a box, the first few of many.
     std::string pageList(const std::vector<Page>& pages) const;
-    // Takes out the rows of sent pages that could not be taken out before.
-    void retrySentRows();
-    // Moves the call's queue set past the rows of pages already sent.
-    void skipSentRows();
-    // The hang-up's emptying of the queue; the pages it drops unsent are
-    // kept to be named.
-    void emptyQueue();
-    // The queue's bookkeeping once its table is empty.
-    void forgetQueue();
+    // The queue's failures, one paragraph each, and what still waits.
+    std::string queueTroubles(const std::vector<QueueKeeper::Trouble>& troubles) const;
     // The chosen group's pages into the queue; false when refused (told).
     bool queueGroupPages();
     // The chosen person as stored now: unit number, company, modem number
@@ -265,7 +264,8 @@ private:
     std::optional<PersonFound> lookUpChosenPersonAgain();
     // Every end of a call before CONNECT: the company did not answer.
     void noAnswer();
-    // The queue's rows were gone when the call came to send them.
+    // The queue's pages were gone from the table when the call came to send
+    // them.
     void queueRowsGone();
     // Ends a running call that failed under it: the queue is kept.
     void failCall();
@@ -285,6 +285,9 @@ private:
     void setMenuCaptions(bool english);
 
     // Steps of the schedule.
+    // The call's queued pages, from the keeper; false when they were all
+    // gone from the table (the call has then ended).
+    bool takeRiders();
     void queueStep(int tick);
     void endSinglePage();
     void abortNoIdRequest();
@@ -294,6 +297,7 @@ private:
 
     data::SharedState& shared_;
     CallState call_;
+    QueueKeeper queue_;
     std::string gstrStoredMessage_;
     std::function<void(int)> setupOpener_;
     WindowOpeners openers_;

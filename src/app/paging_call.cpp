@@ -70,7 +70,8 @@ void MainWindow::SendPage() {
         SSPanel1.setCaption(tr(txt::WaitingForResponse));
         pnlReliable.setCaption(std::string(res::kProductTitle));
         if (!MSComm1.portOpen()) MSComm1.setPortOpen(true);
-        retrySentRows();
+        // Rows of pages sent while the file was held go now, if they can.
+        queue_.settle(false);
 
         if (call_.gstrPagingMode == PagingMode::Group) {
             if (cboGroups1.listIndex() == -1) {
@@ -86,11 +87,9 @@ void MainWindow::SendPage() {
             // A pager unit means a person only within its own company: kept
             // pages go out behind a page to their company, and wait while a
             // page to another company goes alone.
-            call_.queueAside =
-                call_.gstrQueuePending && call_.gstrQueueCompany != trimBlanks(lblCompanyName.caption());
+            call_.callCompany = trimBlanks(lblCompanyName.caption());
+            call_.queueAside = queue_.gstrQueuePending() && queue_.gstrQueueCompany() != call_.callCompany;
         }
-
-        OpenQueue();
 
         {
             auto company = database().openRecordset("Paging", "Modem_Num", trimBlanks(lblModemNumber.caption()));
@@ -154,31 +153,21 @@ void MainWindow::HangUp() {
         if (!call_.gintUserCancel) Label3.setCaption(tr(txt::Disconnected));
     }
     // Settled before the queue is emptied or kept: a page that left is
-    // logged and out of the queue; one whose bytes never left stays queued.
-    for (const WrittenPage& written : std::exchange(call_.unloggedPages, {})) {
-        if (closedClean)
-            pageSent(written);
-        else if (written.queueRow)
-            call_.gintQueueCount += 1;
-    }
+    // logged and out of the queue; one whose bytes never left still waits.
+    for (const WrittenPage& written : std::exchange(call_.unloggedPages, {}))
+        if (closedClean) pageSent(written);
+    call_.riders.clear();
+    call_.rider = 0;
 
     if (!call_.gintLoginFailed && !call_.gintNoIDRequest && !call_.gintLineBusy && !call_.gintCallFailed &&
         !call_.gintNoAnswer && !call_.queueAside) {
-        emptyQueue();
+        queue_.empty();
         call_.gintSecondsWaited = 0;
         call_.gintIDReceived = false;
         if (mode == PagingMode::Group) {
             cboPersons.setListIndex(-1);
             cboPersons.setText(tr(res::main_window::UserList));
         }
-        steps.run([&] {
-            if (shared_.grsQueue) shared_.grsQueue->close();
-        });
-        shared_.grsQueue.reset();
-    } else {
-        // The queue holds exactly the pages not yet sent: with none left it
-        // waits for no call.
-        call_.gstrQueuePending = call_.gstrQueuePending && call_.gintQueueCount > 0;
     }
 
     Timer2.setEnabled(false);
@@ -270,19 +259,16 @@ void MainWindow::writeToPort(const std::string& text) {
     call_.pendingAfterWrite = MSComm1.pendingOutput();
 }
 
-void MainWindow::logWhenSent(const Page& page, std::optional<db::RowKey> queueRow) {
-    call_.unloggedPages.push_back({page, queueRow});
+void MainWindow::logWhenSent(const Page& page, std::optional<QueueKeeper::EntryId> queued) {
+    call_.unloggedPages.push_back({page, queued});
     logSentPages();
 }
 
 void MainWindow::logSentPages() {
     if (call_.unloggedPages.empty() || !MSComm1.portOpen()) return;
-    try {
-        MSComm1.poll();
-    } catch (const std::exception&) {
-        return;  // the port is gone; the terminal watch tells
-    }
-    if (!MSComm1.portOpen() || MSComm1.pendingOutput() > 0) return;
+    // A device that went away is raised here, naming the port and why.
+    MSComm1.poll();
+    if (MSComm1.pendingOutput() > 0) return;
     for (const WrittenPage& written : std::exchange(call_.unloggedPages, {})) pageSent(written);
 }
 
@@ -338,7 +324,7 @@ void MainWindow::appendLog(const Page& page) {
     }
 }
 
-void MainWindow::logPagesBeforeEnd() {
+void MainWindow::settleBeforeEnd() {
     if (!call_.unloggedPages.empty() && MSComm1.portOpen()) {
         // The platform closes the port as the program ends; closed here, it
         // gives the bytes on their way their time to leave and tells whether
@@ -350,6 +336,9 @@ void MainWindow::logPagesBeforeEnd() {
             // Bytes that never left: those pages were not sent.
         }
     }
+    // A sent page's row does not outlive the run if one busy wait lets it
+    // go; what stays is marked, so the next start does not name it.
+    queue_.settle(true);
 }
 
 }  // namespace tv::app

@@ -1,10 +1,7 @@
-// The queue's table as the calls keep it: a queued page leaves the table at
-// the moment it is logged as sent, so the table holds exactly the pages not
-// yet sent; a page that went out is never sent again, and a page dropped
-// unsent is named to the operator.
-#include <algorithm>
+// The window's side of the queue: what a page sent tells the keeper, the
+// group's pages queued for a call, and the boxes that tell what the keeper
+// reports.
 #include <exception>
-#include <iterator>
 #include <utility>
 
 #include "app/main_window.h"
@@ -30,49 +27,7 @@ constexpr std::size_t kMessageStart = 40;
 
 void MainWindow::pageSent(const WrittenPage& written) {
     appendLog(written.page);
-    if (!written.queueRow) return;
-    const db::RowKey row = *written.queueRow;
-    try {
-        // The call's timetable does not wait on a file another program
-        // holds: a row that cannot go now is tried again later.
-        const db::Database::NoWait noWait(database());
-        database().deleteRow("Queue", row);
-        call_.sentRows.erase(row);
-        for (auto group = call_.groupRows.begin(); group != call_.groupRows.end();) {
-            std::erase(group->second, row);
-            group = group->second.empty() ? call_.groupRows.erase(group) : std::next(group);
-        }
-    } catch (const std::exception& e) {
-        // Left in the table, the row must not go out a second time.
-        call_.sentRows.insert(row);
-        call_.queueFailures.push_back(res::fill(tr(txt::SentRowNotRemovedText), {data::failureText(e, shared_.gstrLanguage)}));
-    }
-}
-
-void MainWindow::retrySentRows() {
-    for (auto it = call_.sentRows.begin(); it != call_.sentRows.end();) {
-        try {
-            const db::Database::NoWait noWait(database());
-            database().deleteRow("Queue", *it);
-            it = call_.sentRows.erase(it);
-        } catch (const std::exception&) {
-            ++it;  // still held: skipped by every call, tried again later
-        }
-    }
-}
-
-void MainWindow::skipSentRows() {
-    auto& queue = *shared_.grsQueue;
-    while (!queue.eof() && call_.sentRows.contains(queue.key())) queue.moveNext();
-}
-
-std::vector<Page> MainWindow::unsentQueuedPages() {
-    std::vector<Page> pages;
-    auto queue = database().openRecordset("Queue", db::Type::Dynaset);
-    for (; !queue->eof(); queue->moveNext())
-        if (!call_.sentRows.contains(queue->key()))
-            pages.push_back({queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")});
-    return pages;
+    if (written.queued) queue_.sent(*written.queued);
 }
 
 std::string MainWindow::pageList(const std::vector<Page>& pages) const {
@@ -87,36 +42,6 @@ std::string MainWindow::pageList(const std::vector<Page>& pages) const {
     if (pages.size() > kPagesNamed)
         list += "\n" + res::fill(tr(txt::MorePages), {std::to_string(pages.size() - kPagesNamed)});
     return list;
-}
-
-void MainWindow::forgetQueue() {
-    call_.gstrQueuePending = false;
-    call_.gintQueueCount = 0;
-    call_.sentRows.clear();
-    call_.groupRows.clear();
-}
-
-void MainWindow::emptyQueue() {
-    // What is about to go unsent is read first, to be named.
-    std::vector<Page> unsent;
-    try {
-        unsent = unsentQueuedPages();
-    } catch (const std::exception&) {
-        // Unreadable: the delete below tells what is wrong, if anything.
-    }
-    try {
-        database().deleteAll("Queue");
-    } catch (const std::exception& e) {
-        // The rows stay, and the queue says so: its pages go out with the
-        // next call to their company, never silently lost.
-        if (call_.gintQueueCount > 0)
-            call_.queueFailures.push_back(
-                res::fill(tr(txt::QueueNotEmptiedText), {data::failureText(e, shared_.gstrLanguage), std::to_string(call_.gintQueueCount)}));
-        call_.gstrQueuePending = call_.gintQueueCount > 0;
-        return;
-    }
-    forgetQueue();
-    call_.droppedPages.insert(call_.droppedPages.end(), unsent.begin(), unsent.end());
 }
 
 bool MainWindow::queueGroupPages() {
@@ -136,61 +61,75 @@ bool MainWindow::queueGroupPages() {
         if (paging->recordCount() == 0) return true;
         company = trimBlanks(paging->field("Paging_Co").value_or(""));
     }
-    // A new send of the group takes the place of its pages still queued,
-    // so that each member is paged once; the others must be the company's.
-    const auto kept = call_.groupRows.find(table);
-    long own = 0;
-    if (kept != call_.groupRows.end())
-        own = std::count_if(kept->second.begin(), kept->second.end(),
-                            [&](db::RowKey row) { return !call_.sentRows.contains(row); });
-    if (const long others = call_.gintQueueCount - own; others > 0 && company != call_.gstrQueueCompany) {
-        runtime().messageBox(
-            {res::fill(tr(txt::QueueOfOtherCompanyText), {std::to_string(others), call_.gstrQueueCompany}),
-             tr(txt::QueueCompanyTitle), forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
+    // A new send of the group takes the place of its pages still queued, so
+    // that each member is paged once; the others must be the company's.
+    if (const int others = queue_.waitingBesides(table); others > 0 && company != queue_.gstrQueueCompany()) {
+        runtime().messageBox({res::fill(tr(txt::QueueOfOtherCompanyText),
+                                        {std::to_string(others), queue_.gstrQueueCompany()}),
+                              tr(txt::QueueCompanyTitle), forms::BoxIcon::Information, forms::BoxButtons::Ok, 0});
         return false;
     }
-    if (kept != call_.groupRows.end()) {
-        // Each key is let go as its row goes, so a failure part way leaves
-        // the bookkeeping true to the table.
-        for (auto& rows = kept->second; !rows.empty(); rows.pop_back()) {
-            const db::RowKey row = rows.back();
-            const bool sent = call_.sentRows.contains(row);
-            if (database().deleteRow("Queue", row) > 0 && !sent) call_.gintQueueCount -= 1;
-            call_.sentRows.erase(row);
-        }
-        call_.groupRows.erase(kept);
-    }
-    if (call_.gintQueueCount == 0) call_.gstrQueueCompany = company;
-
-    auto queue = database().openRecordset("Queue", db::Type::Dynaset);
-    std::vector<db::RowKey>& rows = call_.groupRows[table];
-    for (group->moveFirst(); !group->eof(); group->moveNext()) {
-        queue->addNew();
-        queue->setField("QPin", group->field("GroupPersonPin").value_or(""));
-        // A group page keeps the message exactly as typed.
-        queue->setField("QMessage", txtMessage.text());
-        queue->update();
-        queue->moveLast();
-        rows.push_back(queue->key());
-        call_.gintQueueCount += 1;
-        call_.gstrQueuePending = true;
-    }
+    std::vector<std::string> units;
+    for (group->moveFirst(); !group->eof(); group->moveNext())
+        units.push_back(group->field("GroupPersonPin").value_or(""));
+    group->close();
+    // A group page keeps the message exactly as typed.
+    queue_.replaceGroup(table, units, txtMessage.text(), company);
+    call_.callCompany = company;
     return true;
 }
 
+std::string MainWindow::queueTroubles(const std::vector<QueueKeeper::Trouble>& troubles) const {
+    using Kind = QueueKeeper::Trouble::Kind;
+    std::string text;
+    for (const QueueKeeper::Trouble& t : troubles) {
+        const std::string cause = t.cause ? data::failureText(t.cause, shared_.gstrLanguage) : std::string();
+        const std::string count = std::to_string(t.pages.size());
+        std::string paragraph;
+        switch (t.kind) {
+            case Kind::SentRowKept:
+                paragraph = t.pages.size() == 1 ? res::fill(tr(txt::SentRowNotRemovedText), {cause})
+                                                : res::fill(tr(txt::SentRowsNotRemovedText), {count, cause});
+                break;
+            case Kind::NotEmptied: paragraph = res::fill(tr(txt::QueueNotEmptiedText), {cause}); break;
+            case Kind::RowsGone:
+                paragraph = res::fill(tr(txt::QueueGoneText), {count, pageList(t.pages)});
+                break;
+            case Kind::MarkNotWritten: paragraph = res::fill(tr(txt::SentNotMarkedText), {cause}); break;
+        }
+        if (!text.empty()) text += "\n\n";
+        text += paragraph;
+    }
+    return text + "\n\n" + res::fill(tr(txt::QueueStillWaitingText), {std::to_string(queue_.gintQueueCount())});
+}
+
 void MainWindow::tellCallOutcome() {
+    // Every failure of the call in one box.
+    std::string failures;
     const auto logFailures = std::exchange(call_.logFailures, {});
     if (!logFailures.empty())
-        errorBox(logFailures.size() == 1
-                     ? logFailures.front()
-                     : res::fill(tr(txt::NotLoggedText), {logFailures.front(), std::to_string(logFailures.size())}));
-    const auto queueFailures = std::exchange(call_.queueFailures, {});
-    if (!queueFailures.empty()) errorBox(queueFailures.front());
-    const auto dropped = std::exchange(call_.droppedPages, {});
-    if (!dropped.empty())
-        runtime().messageBox({res::fill(tr(txt::DroppedPagesText), {std::to_string(dropped.size()), pageList(dropped)}),
-                              std::string(res::kProductTitleV), forms::BoxIcon::Exclamation, forms::BoxButtons::Ok,
-                              0});
+        failures = logFailures.size() == 1
+                       ? logFailures.front()
+                       : res::fill(tr(txt::NotLoggedText), {logFailures.front(), std::to_string(logFailures.size())});
+    const QueueKeeper::Report report = queue_.takeReport();
+    if (!report.troubles.empty()) failures += (failures.empty() ? "" : "\n\n") + queueTroubles(report.troubles);
+    if (!failures.empty()) errorBox(failures);
+
+    const auto notice = [this](const std::string& text) {
+        runtime().messageBox(
+            {text, std::string(res::kProductTitleV), forms::BoxIcon::Exclamation, forms::BoxButtons::Ok, 0});
+    };
+    if (!report.dropped.empty())
+        notice(res::fill(tr(txt::DroppedPagesText), {std::to_string(report.dropped.size()), pageList(report.dropped)}));
+    if (!report.leftovers.empty()) {
+        const std::string count = std::to_string(report.leftovers.size());
+        if (report.leftoversKept)
+            notice(res::fill(tr(txt::UnsentQueueKeptText),
+                             {count, data::failureText(report.leftoversKept, shared_.gstrLanguage),
+                              pageList(report.leftovers)}));
+        else
+            notice(res::fill(tr(txt::UnsentQueueText), {count, pageList(report.leftovers)}));
+    }
 }
 
 }  // namespace tv::app

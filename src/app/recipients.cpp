@@ -59,53 +59,49 @@ std::optional<MainWindow::PersonFound> MainWindow::lookUpChosenPersonAgain() {
 }
 
 void MainWindow::AddToQueue() {
-    // A refusal takes its count back before its box: timers run while the box
-    // is open and a hang-up there may have emptied the queue meanwhile.
     call_.gstrPagingMode = PagingMode::Single;
     // The page is queued for the person as stored now.
+    bool companyStored = false;
     if (cboPersons.listIndex() != -1) {
         try {
-            if (!lookUpChosenPersonAgain()) return;
+            const auto found = lookUpChosenPersonAgain();
+            if (!found) return;
+            companyStored = found->company;
         } catch (const std::exception& e) {
             shared_.grsWork.reset();
             errorBox(e);
             return;
         }
     }
-    call_.gintQueueCount += 1;
-    if (call_.gintQueueCount == 1) call_.gstrQueueCompany = trimBlanks(lblCompanyName.caption());
-    if (call_.gintQueueCount > 1 && call_.gstrQueueCompany != lblCompanyName.caption()) {
-        call_.gintQueueCount -= 1;
+    // The queue's company is that of the pages waiting; a first entry sets it.
+    if (queue_.gstrQueuePending() && queue_.gstrQueueCompany() != lblCompanyName.caption()) {
         box(txt::QueueCompanyText, txt::QueueCompanyTitle, forms::BoxIcon::Information);
         return;
     }
     if (cboPersons.listIndex() == -1) {
-        call_.gintQueueCount -= 1;
         box(txt::QueueNoPersonText, txt::QueueNoPersonTitle, forms::BoxIcon::Critical);
         cboPersons.setFocus();
         return;
     }
     if (txtMessage.text().empty()) {
-        call_.gintQueueCount -= 1;
         box(txt::QueueNoMessageText, txt::QueueNoMessageTitle, forms::BoxIcon::Critical);
         txtMessage.setFocus();
         return;
     }
-
-    try {
-        OpenQueue();
-        shared_.grsQueue->addNew();
-        shared_.grsQueue->setField("QPin", trimBlanks(lblPin1.caption()));
-        shared_.grsQueue->setField("QMessage", trimBlanks(txtMessage.text()));
-        shared_.grsQueue->update();
-    } catch (const std::exception& e) {
-        // The row was not stored: the count must not claim it was.
-        call_.gintQueueCount -= 1;
-        shared_.grsQueue.reset();
-        errorBox(e);
+    // A company that is not stored has no terminal to log in to: Send
+    // would refuse every call that carried the page.
+    if (!companyStored) {
+        box(txt::NoPasswordText, txt::NoPasswordTitle, forms::BoxIcon::Critical);
         return;
     }
-    call_.gstrQueuePending = true;
+
+    try {
+        queue_.add({trimBlanks(lblPin1.caption()), trimBlanks(txtMessage.text())},
+                   trimBlanks(lblCompanyName.caption()));
+    } catch (const std::exception& e) {
+        errorBox(e);  // not queued: nothing changed
+        return;
+    }
 
     cboPersons.setListIndex(-1);
     cboPersons.setText(tr(mw::UserList));
@@ -113,8 +109,6 @@ void MainWindow::AddToQueue() {
     lblModemNumber.setCaption(tr(mw::None));
     lblPin1.setCaption(tr(mw::None));
     txtMessage.setText("");
-
-    shared_.grsQueue->close();
 }
 
 void MainWindow::StartGroupPaging() {
@@ -151,6 +145,6 @@ void MainWindow::ClearMessage() {
     txtMessage.setText("");
 }
 
-void MainWindow::OpenQueue() { shared_.grsQueue = database().openRecordset("Queue", db::Type::Dynaset); }
+void MainWindow::OpenQueue() { queue_.settle(false); }
 
 }  // namespace tv::app

@@ -22,7 +22,7 @@ void MainWindow::EndOnSignal() {
         call_.gintUserCancel = true;
         HangUp();
     }
-    logPagesBeforeEnd();
+    settleBeforeEnd();
     try {
         MSComm1.setPortOpen(false);
     } catch (const std::exception&) {
@@ -50,10 +50,10 @@ void MainWindow::StartMainWindow() {
     else
         ApplySpanish();
 
+    // The queue's count and pending flag are its keeper's, empty until it
+    // has read the table.
     call_.gstrPagingMode = PagingMode::Single;
-    call_.gintQueueCount = 0;
     setMousePointer(forms::MousePointer::Hourglass);
-    call_.gstrQueuePending = false;
 
     centre();
 
@@ -64,31 +64,14 @@ void MainWindow::StartMainWindow() {
     // A new or incomplete file gets the tables it lacks, so that the
     // program starts with a working database.
     steps.run([&] { shared_.gdbMain = db::Database::open(folder / "quenlo1.mdb"); });
+    if (shared_.gdbMain) steps.run([&] { data::ensureSchema(*shared_.gdbMain); });
+    // Pages an earlier run left queued were never sent (or went out and are
+    // marked so): dropped, the unsent ones named, since they are gone once
+    // the box is answered. A table that cannot be read now is read later;
+    // its rows are never sent.
+    steps.run([&] { queue_.start(); });
+    tellCallOutcome();
     if (shared_.gdbMain) {
-        steps.run([&] { data::ensureSchema(*shared_.gdbMain); });
-        // Pages that a run which ended unexpectedly left queued were never
-        // sent: they are dropped and named to the operator, since they are
-        // gone once the box is answered. Rows that cannot be dropped (the
-        // file is held by another program) are never sent either: they
-        // belong to no call of this run.
-        std::vector<Page> left;
-        std::vector<db::RowKey> rows;
-        steps.run([&] {
-            auto queue = shared_.gdbMain->openRecordset("Queue", db::Type::Dynaset);
-            for (; !queue->eof(); queue->moveNext()) {
-                rows.push_back(queue->key());
-                left.push_back({queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")});
-            }
-        });
-        steps.run([&] {
-            shared_.gdbMain->deleteAll("Queue");
-            rows.clear();
-        });
-        call_.sentRows.insert(rows.begin(), rows.end());
-        if (!left.empty())
-            runtime().messageBox(
-                {res::fill(tr(res::call::UnsentQueueText), {std::to_string(left.size()), pageList(left)}),
-                 std::string(res::kProductTitleV), forms::BoxIcon::Exclamation, forms::BoxButtons::Ok, 0});
         // Every person's name, in the order a record set walks them, read in
         // one statement: with many persons a walk through a record set is
         // what the operator would wait for.
@@ -136,7 +119,7 @@ void MainWindow::ConfirmQuit(bool& cancel) {
     if (answer == forms::Answer::Yes) {
         if (services_.effects) services_.effects->AnimateFormClose(*this, 500);
         // Every page that went out is in the log before the program ends.
-        logPagesBeforeEnd();
+        settleBeforeEnd();
         tellCallOutcome();
         // Ends at once: no unload runs, a running call is not hung up.
         runtime().quit();

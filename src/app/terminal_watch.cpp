@@ -37,13 +37,20 @@ void MainWindow::PollTerminal() {
     SSPanel2.setCaption(shared_.gintSendCR ? "CR:ON" : "CR:OFF");
     SSPanel3.setCaption(tr(MSComm1.portOpen() ? mw::PortOpen : mw::PortClosed));
     MSComm1.setInputLen(0);
+    // Rows of sent pages the file held are removed, and rows start-up could
+    // not read are read, as soon as the file lets them; what that finds is
+    // told at once while idle, else once the line is down.
+    if (queue_.unsettled()) {
+        queue_.settle(false);
+        if (!callRunning() && !ending_ && queue_.hasReport()) tellCallOutcome();
+    }
     if (!MSComm1.portOpen()) return;
-    // A page whose bytes have left is logged, and out of the queue, before
-    // the terminal's answer to it is read.
-    logSentPages();
 
     std::string reading;
     try {
+        // A page whose bytes have left is logged, and out of the queue,
+        // before the terminal's answer to it is read.
+        logSentPages();
         MSComm1.poll();
         reading = data::trimBlanks(MSComm1.input());
     } catch (const std::exception& e) {

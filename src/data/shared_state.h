@@ -76,9 +76,6 @@ struct SharedState {
     std::shared_ptr<db::Recordset> grsPersons;
     // The companies tab's browsing position; same lifetime as grsPersons.
     std::shared_ptr<db::Recordset> grsPaging;
-    // The Queue rows of the running call; opened by the queue opening before
-    // a call, walked by the login schedule, closed by the emptying hang-up.
-    std::shared_ptr<db::Recordset> grsQueue;
 };
 
 }  // namespace tv::data

@@ -154,13 +154,12 @@ inline constexpr Bilingual LineLostText{
     "The serial port stopped working and has been closed. Queued pages are kept.",
     "El puerto de comunicaciones dejó de funcionar y fue cerrado. Los mensajes en cola se conservan."};
 
-// The queue's rows were gone when the call came to send them.
+// The queue's rows were gone when the call came to send them ({1}: the
+// pages).
 inline constexpr Bilingual QueueNotSent{"Queue not sent", "Cola no enviada"};
 inline constexpr Bilingual QueueGoneText{
-    "The queued pages were removed from the database while the call ran, so they were not sent. Pages not "
-    "sent: {0}.",
-    "Los mensajes en cola fueron borrados de la base de datos durante la llamada y no se enviaron. Mensajes no "
-    "enviados: {0}."};
+    "Queued pages were removed from the database by another program, so they were not sent: {0}.\n\n{1}",
+    "Mensajes en cola fueron borrados de la base de datos por otro programa, así que no se enviaron: {0}.\n\n{1}"};
 // Pages that went out but whose log lines could not be written.
 inline constexpr Bilingual NotLoggedText{
     "{0}\n\nPages sent but missing from the page log: {1}.",
@@ -172,6 +171,12 @@ inline constexpr Bilingual UnsentQueueText{
     "again if they are still needed.\n\n{1}",
     "Mensajes en cola de la última ejecución que no fueron enviados: {0}. Fueron eliminados de la cola; "
     "envíelos de nuevo si todavía hacen falta.\n\n{1}"};
+// The same pages, left in a table that could not be changed ({1}: why).
+inline constexpr Bilingual UnsentQueueKeptText{
+    "Queued pages of the last run that were not sent: {0}. They stay in the queue's table, which could not be "
+    "changed: {1}\n\nThey will not be sent; send them again if they are still needed.\n\n{2}",
+    "Mensajes en cola de la última ejecución que no fueron enviados: {0}. Siguen en la tabla de la cola, que no "
+    "pudo modificarse: {1}\n\nNo se enviarán; envíelos de nuevo si todavía hacen falta.\n\n{2}"};
 
 // Pages named in a box, one a line: unit number and the start of the message.
 inline constexpr Bilingual PageLine{"Unit {0}: {1}", "Unidad {0}: {1}"};
@@ -183,13 +188,22 @@ inline constexpr Bilingual DroppedPagesText{
     "needed.",
     "Mensajes en cola eliminados de la cola sin ser enviados: {0}.\n\n{1}\n\nEnvíelos de nuevo si todavía "
     "hacen falta."};
-// The queue's table failed under a call or a hang-up.
+// The queue's table failed under a call or a hang-up: one paragraph a kind
+// of failure, then what still waits.
 inline constexpr Bilingual SentRowNotRemovedText{
     "A page that went out could not be taken out of the queue: {0}\n\nIt will not be sent again.",
     "Un mensaje que salió no pudo quitarse de la cola: {0}\n\nNo se enviará de nuevo."};
-inline constexpr Bilingual QueueNotEmptiedText{
-    "The queue could not be emptied: {0}\n\nIts pages not sent stay in the queue: {1}.",
-    "No se pudo vaciar la cola: {0}\n\nSus mensajes no enviados siguen en la cola: {1}."};
+inline constexpr Bilingual SentRowsNotRemovedText{
+    "{0} pages that went out could not be taken out of the queue: {1}\n\nThey will not be sent again.",
+    "{0} mensajes que salieron no pudieron quitarse de la cola: {1}\n\nNo se enviarán de nuevo."};
+inline constexpr Bilingual SentNotMarkedText{
+    "The pages that went out could not be noted as sent in queuesent.dat either: {0}\n\nIf the program ends "
+    "before they leave the queue, its next start names them among the pages not sent.",
+    "Tampoco se pudo anotar en queuesent.dat que los mensajes salieron: {0}\n\nSi el programa termina antes de "
+    "que dejen la cola, al iniciar de nuevo los nombrará entre los mensajes no enviados."};
+inline constexpr Bilingual QueueNotEmptiedText{"The queue could not be emptied: {0}", "No se pudo vaciar la cola: {0}"};
+inline constexpr Bilingual QueueStillWaitingText{"Pages not sent that stay in the queue: {0}.",
+                                                 "Mensajes no enviados que siguen en la cola: {0}."};
 // A group send while the queue holds another company's pages ({0} pages
 // for {1}).
 inline constexpr Bilingual QueueOfOtherCompanyText{

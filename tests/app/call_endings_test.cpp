@@ -74,16 +74,16 @@ TEST_P(EndingTable, EndsWithTheRightWordsAndQueueFate) {
 
     if (e.queueSurvives) {
         EXPECT_EQ(queueRows(), 1);
-        EXPECT_EQ(window->call().gintQueueCount, 1);
-        EXPECT_TRUE(window->call().gstrQueuePending);
+        EXPECT_EQ(window->queue().gintQueueCount(), 1);
+        EXPECT_TRUE(window->queue().gstrQueuePending());
         // The flags that kept the queue are down for the next call.
         EXPECT_FALSE(window->call().gintLineBusy);
         EXPECT_FALSE(window->call().gintLoginFailed);
         EXPECT_FALSE(window->call().gintNoIDRequest);
     } else {
         EXPECT_EQ(queueRows(), 0);
-        EXPECT_EQ(window->call().gintQueueCount, 0);
-        EXPECT_FALSE(window->call().gstrQueuePending);
+        EXPECT_EQ(window->queue().gintQueueCount(), 0);
+        EXPECT_FALSE(window->queue().gstrQueuePending());
     }
 }
 
@@ -145,8 +145,8 @@ TEST_F(CallEndingTest, GroupWithoutIdRequestEndsAtTickFiveKeepingItsPages) {
     EXPECT_EQ(window->lblTerminal.caption(), "Logon to system");
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Paging Company did not send ID request"});
     EXPECT_EQ(queueRows(), 2);
-    EXPECT_EQ(window->call().gintQueueCount, 2);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 2);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Single);
 }
 
@@ -200,8 +200,8 @@ TEST_F(CallEndingTest, DialTimeOutGivesUpAtTheConfiguredSecond) {
     EXPECT_TRUE(rt.boxes().empty());
     // Nothing went out: the queue waits for the next call.
     EXPECT_EQ(queueRows(), 1);
-    EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     run(1000);
     // A kept queue leaves the countdown where it stopped.
     EXPECT_EQ(window->Label8.caption(), "Time Out:  0");
@@ -224,7 +224,7 @@ TEST_F(CallEndingTest, NoCarrierWhileDiallingIsNoAnswerAndKeepsTheQueue) {
     EXPECT_EQ(window->lblTerminal.caption(), "Paging company did not answer");
     EXPECT_TRUE(rt.boxes().empty());
     EXPECT_EQ(queueRows(), 1);
-    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
     EXPECT_FALSE(window->call().gintNoAnswer);
     EXPECT_TRUE(windowUsable());
 }
@@ -233,8 +233,8 @@ TEST_F(CallEndingTest, CancelWhileIdleEmptiesTheQueue) {
     queueBruno();
     window->SSCommand2.click();
     EXPECT_EQ(queueRows(), 0);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_FALSE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
+    EXPECT_FALSE(window->queue().gstrQueuePending());
     // The port was closed: nothing says goodbye.
     EXPECT_NE(window->Label3.caption(), "Disconnected - Thank you");
 }

@@ -39,7 +39,7 @@ protected:
     }
 
     bool queueKept() {
-        return queueRows() == 1 && window->call().gintQueueCount == 1 && window->call().gstrQueuePending;
+        return queueRows() == 1 && window->queue().gintQueueCount() == 1 && window->queue().gstrQueuePending();
     }
 
     void useXonXoff() {
@@ -70,7 +70,7 @@ TEST_F(CallFaultTest, QueueStepSurvivesAHangUpUnderItsLogBox) {
     run(5000);
     EXPECT_TRUE(hungUpUnderBox);
     EXPECT_TRUE(idle());
-    EXPECT_FALSE(shared.grsQueue);
+    EXPECT_TRUE(window->call().riders.empty());
     EXPECT_EQ(queueRows(), 0);  // an invalid unit empties the queue, as ever
 }
 
@@ -232,7 +232,7 @@ TEST_F(CallFaultTest, RefusedQueueEntryCountsRightAfterAHangUpUnderItsBox) {
     EXPECT_NE(rt.boxes()[1].request.text.find("Unit 2345: Queued for Bruno"), std::string::npos);
     EXPECT_FALSE(window->MSComm1.portOpen());
     EXPECT_EQ(queueRows(), 0);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
 }
 
 }  // namespace
@@ -319,11 +319,12 @@ TEST_F(CallFaultTest, QueueRowsGoneUnderTheCallAreAFailureNotQueueSent) {
 
     EXPECT_NE(window->SSPanel1.caption(), "Queue sent");
     EXPECT_EQ(window->SSPanel1.caption(), "Queue not sent");
-    EXPECT_TRUE(hasBox("Pages not sent: 1."));
+    EXPECT_TRUE(hasBox("Queued pages were removed from the database by another program, so they were not sent: "
+                       "1.\n\nUnit 2345: Queued for Bruno"));
     EXPECT_NE(log().find("Message: Hello Ana"), std::string::npos);  // the single page went
     EXPECT_EQ(log().find("Queued for Bruno"), std::string::npos);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_FALSE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
+    EXPECT_FALSE(window->queue().gstrQueuePending());
 }
 
 }  // namespace

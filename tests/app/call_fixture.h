@@ -112,7 +112,7 @@ protected:
         typeMessage("Queued for Bruno");
         window->AddToQueue();
         ASSERT_EQ(queueRows(), 1);
-        ASSERT_EQ(window->call().gintQueueCount, 1);
+        ASSERT_EQ(window->queue().gintQueueCount(), 1);
     }
 
     void typeMessage(const std::string& text) {

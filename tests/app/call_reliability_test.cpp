@@ -50,8 +50,8 @@ TEST_F(CallReliabilityTest, PagesQueuedOnAFailedLineWaitForTheNextCall) {
     for (int i = 0; i < 100 && !idle(); ++i) rt.advance(kStepMs);
     ASSERT_TRUE(idle());
     EXPECT_EQ(queueRows(), 1);
-    EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     EXPECT_FALSE(window->call().gintCallFailed);
 }
 

@@ -90,7 +90,7 @@ TEST_F(CallScheduleTest, QueuedPagesRideBehindTheSinglePage) {
         typeMessage(std::string("Queued for ") + name);
         window->AddToQueue();
     }
-    ASSERT_EQ(window->call().gintQueueCount, 2);
+    ASSERT_EQ(window->queue().gintQueueCount(), 2);
     ASSERT_EQ(queueRows(), 2);
 
     choosePerson("Ana");
@@ -101,7 +101,7 @@ TEST_F(CallScheduleTest, QueuedPagesRideBehindTheSinglePage) {
     std::vector<int> counts;
     for (int tick = 1; tick <= 22 && !idle(); ++tick) {
         run(1500);
-        counts.push_back(window->call().gintQueueCount);
+        counts.push_back(window->queue().gintQueueCount());
     }
     ASSERT_TRUE(idle());
     run(300);
@@ -115,7 +115,7 @@ TEST_F(CallScheduleTest, QueuedPagesRideBehindTheSinglePage) {
     EXPECT_EQ(counts.at(19), 0);  // after tick 20
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
     EXPECT_EQ(queueRows(), 0);
-    EXPECT_FALSE(window->call().gstrQueuePending);
+    EXPECT_FALSE(window->queue().gstrQueuePending());
 
     const std::string entries = log();
     EXPECT_EQ(std::count(entries.begin(), entries.end(), '\n'), 3);

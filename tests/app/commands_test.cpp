@@ -307,9 +307,7 @@ protected:
         data::createGroupTable(d, "GROUPO'Neil");
         data::createGroupTable(d, "GroupOther");  // not a group: the prefix is exact
         addRow(d, "GROUPO'Neil", {{"GroupPerson", "Ana"}, {"GroupPersonPin", "1234"}, {"GroupModemNumber", "5551234"}});
-        addRow(d, "Queue", {{"QPin", "1234"}, {"QMessage", "queued"}});
-        window->call().gintQueueCount = 1;
-        window->call().gstrQueuePending = true;
+        window->queue().add({"1234", "queued"}, "Skytel");
         rt.clearRecords();
     }
 
@@ -349,7 +347,7 @@ TEST_F(CleanDatabaseTest, WithoutAnOpenDatabaseSaysSoAndEnds) {
     ASSERT_EQ(rt.boxes().size(), 2u);
     EXPECT_EQ(rt.boxes()[1].request.text, "La base de datos quenlo1.mdb no está abierta.");
     EXPECT_FALSE(shared.gdbMain);
-    EXPECT_EQ(window->call().gintQueueCount, 1);  // the command ended before any change
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);  // the command ended before any change
     EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana", "Bruno"}));
     EXPECT_EQ(rows(*kept, "Persons"), 2);
 }
@@ -364,8 +362,8 @@ TEST_F(CleanDatabaseTest, NoChangesNothing) {
     EXPECT_EQ(rows(*shared.gdbMain, "PreDefined"), 1);
     EXPECT_TRUE(hasTable("GROUPFriends"));
     EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana", "Bruno"}));
-    EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     EXPECT_EQ(shared.gdbMain, gdb);
 }
 
@@ -390,8 +388,8 @@ TEST_F(CleanDatabaseTest, YesEmptiesTablesDropsGroupsAndReopens) {
     EXPECT_FALSE(hasTable("GROUPFriends"));
     EXPECT_FALSE(hasTable("GROUPO'Neil"));
     EXPECT_TRUE(hasTable("GroupOther"));
-    EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_FALSE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
+    EXPECT_FALSE(window->queue().gstrQueuePending());
     EXPECT_EQ(window->cboPersons.itemCount(), 0);
     EXPECT_EQ(window->cboPersons.text(), "User List");
     // Untouched: the recipient labels and the password.

@@ -19,14 +19,14 @@ protected:
 
 TEST_F(LanguageTest, StatusFollowsTheLanguageWithinOneTick) {
     window->txtMessage.typeText("Hola");
-    window->call().gintQueueCount = 3;
+    for (int i = 0; i < 3; ++i) window->queue().add({"1234", "queued"}, "Skytel");
     rt.advance(250);
     EXPECT_EQ(window->Label7.caption(), "Chars:  4");
     EXPECT_EQ(window->SSPanel4.caption(), "Queue Messages:  3");
 
     window->mnuEspanol.click();
     window->txtMessage.setText("");
-    window->call().gintQueueCount = 0;
+    window->queue().empty();
     rt.advance(250);
     EXPECT_EQ(window->Label7.caption(), "Carac:  0");
     EXPECT_EQ(window->SSPanel4.caption(), "Mensajes en cola:  0");

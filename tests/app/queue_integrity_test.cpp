@@ -152,7 +152,7 @@ TEST_P(KeptQueueTable, KeptPagesGoOnlyToTheirOwnCompany) {
         kept = {"2345"};
     }
     ASSERT_EQ(queuedUnits(), kept);
-    ASSERT_EQ(window->call().gintQueueCount, static_cast<int>(kept.size()));
+    ASSERT_EQ(window->queue().gintQueueCount(), static_cast<int>(kept.size()));
 
     page("Dario", "Hello Dario", metro());
     EXPECT_EQ(peer->dialled(), "ATDT5559876");
@@ -163,8 +163,8 @@ TEST_P(KeptQueueTable, KeptPagesGoOnlyToTheirOwnCompany) {
     EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
     EXPECT_EQ(logged(" Unit: "), 1) << log();
     EXPECT_EQ(queuedUnits(), kept);
-    EXPECT_EQ(window->call().gintQueueCount, static_cast<int>(kept.size()));
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), static_cast<int>(kept.size()));
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     EXPECT_TRUE(rt.boxes().size() <= 1u);  // the busy box, if any
 
     page("Carla", "Hello Carla", script);
@@ -173,7 +173,7 @@ TEST_P(KeptQueueTable, KeptPagesGoOnlyToTheirOwnCompany) {
     for (const auto& unit : kept) EXPECT_EQ(times(toSkytel, unit), unit == "3456" ? 2 : 1) << unit;
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
     EXPECT_TRUE(queuedUnits().empty());
-    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
     EXPECT_EQ(logged(" Unit: "), static_cast<long>(2 + kept.size())) << log();
 }
 
@@ -197,7 +197,7 @@ TEST_F(QueueIntegrityTest, AKeptQueueRefusesAnotherCompanysPagesBesideIt) {
     queue("Dario", "Not for Skytel");
     EXPECT_EQ(boxTexts(), std::vector<std::string>{res::call::QueueCompanyText.en.data()});
     EXPECT_EQ(queuedUnits().size(), 3u);
-    EXPECT_EQ(window->call().gintQueueCount, 3);
+    EXPECT_EQ(window->queue().gintQueueCount(), 3);
 
     rt.clearRecords();
     addGroup("GROUPMetro", {"Dario"});
@@ -251,8 +251,8 @@ TEST_F(QueueIntegrityTest, APageLeavesTheQueueTheMomentItIsLoggedAsSent) {
     ASSERT_TRUE(runUntil([&] { return idle(); }, 5000));
     run(500);
     EXPECT_EQ(queuedUnits(), std::vector<std::string>{"3456"});
-    EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
 
     page("Ana", "Hello again", script);
     const auto lines = lastCall();
@@ -284,11 +284,14 @@ TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
     page("Ana", "Hello Ana", script);
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
     EXPECT_EQ(logged(" Unit: "), 3) << log();
-    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
-    EXPECT_NE(rt.boxes()[0].request.text.find("It will not be sent again."), std::string::npos)
+    EXPECT_NE(rt.boxes()[0].request.text.find("2 pages that went out could not be taken out of the queue: "),
+              std::string::npos)
         << rt.boxes()[0].request.text;
+    EXPECT_NE(rt.boxes()[0].request.text.find("They will not be sent again."), std::string::npos);
+    EXPECT_NE(rt.boxes()[0].request.text.find("Pages not sent that stay in the queue: 0."), std::string::npos);
     EXPECT_EQ(queuedUnits().size(), 2u);  // still in the table, held by the other program
 
     // Still held at the next call: nothing of the queue goes out again.
@@ -317,9 +320,9 @@ TEST_F(QueueIntegrityTest, AQueueThatCannotBeEmptiedSaysSoAndKeepsItsPages) {
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.title, "Error");
     EXPECT_NE(rt.boxes()[0].request.text.find("The queue could not be emptied: "), std::string::npos);
-    EXPECT_NE(rt.boxes()[0].request.text.find("Its pages not sent stay in the queue: 1."), std::string::npos);
-    EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_NE(rt.boxes()[0].request.text.find("Pages not sent that stay in the queue: 1."), std::string::npos);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
 
     page("Ana", "Hello Ana", script);
     EXPECT_EQ(times(lastCall(), "Queued for Bruno"), 1);

@@ -26,8 +26,8 @@ TEST_F(RecipientsTest, FirstEntryWithoutAPersonAsksForOneNotForTheCompany) {
     window->AddToQueue();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Please select an user before adding it to the queue"});
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_FALSE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
+    EXPECT_FALSE(window->queue().gstrQueuePending());
     EXPECT_EQ(queueRows(), 0);
 }
 
@@ -36,8 +36,8 @@ TEST_F(RecipientsTest, EntriesOfOneCompanyAreQueuedTrimmedAndTheRecipientIsReset
     add("Bruno", "   ");  // blanks pass the test and are stored empty
     EXPECT_TRUE(rt.boxes().empty()) << boxTexts().front();
     EXPECT_EQ(queued(), (std::vector<std::pair<std::string, std::string>>{{"1234", "Call me"}, {"2345", ""}}));
-    EXPECT_EQ(window->call().gintQueueCount, 2);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 2);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     EXPECT_EQ(window->lblPin1.caption(), "None");
     EXPECT_EQ(window->lblCompanyName.caption(), "None");
     EXPECT_EQ(window->lblModemNumber.caption(), "None");
@@ -52,7 +52,7 @@ TEST_F(RecipientsTest, EntriesOfAnotherCompanyAreRefused) {
     EXPECT_EQ(boxTexts(),
               std::vector<std::string>{"In a queue you can only send messages users in the same paging company"});
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Information);
-    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
     EXPECT_EQ(queueRows(), 1);
     // With one entry queued, no person chosen meets the company rule first.
     rt.clearRecords();
@@ -60,13 +60,13 @@ TEST_F(RecipientsTest, EntriesOfAnotherCompanyAreRefused) {
     window->AddToQueue();
     EXPECT_EQ(boxTexts(),
               std::vector<std::string>{"In a queue you can only send messages users in the same paging company"});
-    EXPECT_EQ(window->call().gintQueueCount, 1);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
 }
 
 TEST_F(RecipientsTest, EmptyMessageIsRefused) {
     add("Ana", "");
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"You must type the message before adding it to the queue"});
-    EXPECT_EQ(window->call().gintQueueCount, 0);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
     EXPECT_EQ(queueRows(), 0);
     EXPECT_EQ(window->lblPin1.caption(), "1234");  // a refused entry resets nothing
 }

@@ -177,8 +177,8 @@ TEST_F(SendCheckTest, MissingPasswordHangsUpAndKeepsTheQueue) {
     typeMessage("Hello");
     window->SendPage();
     EXPECT_EQ(queueRows(), 1);
-    EXPECT_EQ(window->call().gintQueueCount, 1);
-    EXPECT_TRUE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    EXPECT_TRUE(window->queue().gstrQueuePending());
     ASSERT_EQ(rt.boxes().size(), 1u);
     EXPECT_EQ(rt.boxes()[0].request.title, "Password not supplied");
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Critical);

@@ -134,8 +134,8 @@ TEST_F(StartupFixture, LoadSetsTheCallStateAndCentresTheWindow) {
     start();
     EXPECT_EQ(window->caption(), "Tessivar");
     EXPECT_EQ(window->call().gstrPagingMode, app::PagingMode::Single);
-    EXPECT_EQ(window->call().gintQueueCount, 0);
-    EXPECT_FALSE(window->call().gstrQueuePending);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
+    EXPECT_FALSE(window->queue().gstrQueuePending());
     EXPECT_FALSE(window->call().gintUserCancel);
     EXPECT_EQ(window->mousePointer(), forms::MousePointer::Default);
     const forms::Rect& at = window->place();
@@ -347,13 +347,23 @@ TEST_F(StartupFixture, ADatabaseLockedByAnotherProgramStillListsThePersons) {
     start();
     other->rollback();
 
-    // The page left in the queue is told of; emptying the queue failed, and
-    // says so.
-    ASSERT_EQ(rt.boxes().size(), 2u);
-    EXPECT_NE(rt.boxes()[0].request.text.find("not sent: 1."), std::string::npos);
-    EXPECT_EQ(rt.boxes()[1].request.title, "Error");
+    // The page left in the queue is told of in one box, as it is: still in
+    // the table, which could not be changed, and never to be sent.
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    const std::string& text = rt.boxes()[0].request.text;
+    EXPECT_NE(text.find("not sent: 1. They stay in the queue's table, which could not be changed: "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("They will not be sent;"), std::string::npos);
+    EXPECT_EQ(text.find("have been removed"), std::string::npos);
     EXPECT_EQ(personItems(), (std::vector<std::string>{"Ana"}));
     EXPECT_FALSE(shared.grsWork);
+    // Once the file is free, the next second's look removes it, and says
+    // nothing more.
+    rt.advance(1000);
+    EXPECT_EQ(rows(*shared.gdbMain, "Queue"), 0);
+    EXPECT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
 }
 
 TEST_F(StartupFixture, MissingFixedTableIsCreated) {

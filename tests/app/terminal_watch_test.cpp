@@ -198,13 +198,13 @@ TEST_F(TerminalWatchTest, GarbageNeverUpsetsTheWindow) {
         return out;
     };
     auto checkConsistent = [&] {
-        const auto& c = window->call();
         if (!window->MSComm1.portOpen()) {
             EXPECT_FALSE(window->Timer2.enabled());
             EXPECT_FALSE(window->tmrBefore.enabled());
             EXPECT_TRUE(window->Image4.enabled());
         }
-        EXPECT_GE(c.gintQueueCount, 0);
+        // The count is the queue's table, whatever the readings did.
+        EXPECT_EQ(window->queue().gintQueueCount(), queueRows());
         const std::string& label = window->Label3.caption();
         EXPECT_TRUE(label.empty() || (label.front() != ' ' && label.back() != ' '));
         // The reading was taken whole: nothing of it waits for the next tick.

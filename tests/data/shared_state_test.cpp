@@ -14,7 +14,7 @@ TEST(SharedState, StartsAsTheProgramDoesAndNamesAliasTheSettings) {
     EXPECT_EQ(state.gintSendCR, 0);
     EXPECT_EQ(state.modem, ModemConfig{});
     EXPECT_FALSE(state.gdbMain);
-    EXPECT_FALSE(state.grsQueue);
+    EXPECT_FALSE(state.grsWork);
 
     // Reading modem.cfg into the state shows under the shared names.
     test::TempDir dir;
