@@ -4,14 +4,13 @@
 // is named. Skytel (5551234) has Ana 1234, Bruno 2345 and Carla 3456; Metro
 // (5559876) has Dario 4567.
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
 #include "app/call_fixture.h"
-#include "platform/db/timing.h"
 #include "resources/texts.h"
+#include "support/held_database.h"
 
 namespace tv::test {
 namespace {
@@ -96,29 +95,6 @@ protected:
     }
 
     std::size_t callStart = 0;
-};
-
-// Another program holding the database for writing, met after a short wait
-// instead of the program's two seconds, until released.
-class HeldForWriting {
-public:
-    explicit HeldForWriting(const std::filesystem::path& file) : other_(db::Database::open(file)) {
-        db::timing::setBusyTimeout(std::chrono::milliseconds(20));
-        other_->beginTrans();
-        other_->deleteWhere("PreDefined", "Topic", "none");  // takes the write lock
-    }
-    ~HeldForWriting() {
-        release();
-        db::timing::setBusyTimeout(std::chrono::milliseconds(2000));
-    }
-    HeldForWriting(const HeldForWriting&) = delete;
-    HeldForWriting& operator=(const HeldForWriting&) = delete;
-    void release() {
-        if (other_->transactionDepth() > 0) other_->rollback();
-    }
-
-private:
-    std::shared_ptr<db::Database> other_;
 };
 
 // How a call to Skytel ends with its pages kept.
@@ -280,7 +256,7 @@ TEST_F(QueueIntegrityTest, ASignalAfterAQueuedPageLeavesOnlyTheUnsentOnesQueued)
 TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
     queue("Bruno", "Queued for Bruno");
     queue("Carla", "Queued for Carla");
-    HeldForWriting other(dir / "quenlo1.mdb");
+    HeldDatabase other(dir / "quenlo1.mdb", HeldDatabase::Hold::Writing);
     page("Ana", "Hello Ana", script);
     EXPECT_EQ(window->SSPanel1.caption(), "Queue sent");
     EXPECT_EQ(logged(" Unit: "), 3) << log();
@@ -314,7 +290,7 @@ TEST_F(QueueIntegrityTest, ARowThatCannotLeaveTheQueueIsToldAndNeverSentAgain) {
 TEST_F(QueueIntegrityTest, AQueueThatCannotBeEmptiedSaysSoAndKeepsItsPages) {
     queue("Bruno", "Queued for Bruno");
     {
-        const HeldForWriting other(dir / "quenlo1.mdb");
+        const HeldDatabase other(dir / "quenlo1.mdb", HeldDatabase::Hold::Writing);
         window->SSCommand2.click();
     }
     ASSERT_EQ(rt.boxes().size(), 1u);
