@@ -112,6 +112,29 @@ TEST_F(CallFaultTest, PageHeldForAMomentIsLoggedOnceItLeft) {
     EXPECT_EQ(window->SSPanel1.caption(), "End of Transmission - Successful");
 }
 
+// The line goes away while XOFF holds the message back: the box names the
+// port and why, the page is not logged, and the queue is kept.
+TEST_F(CallFaultTest, LineLostUnderAHeldPageNamesThePortAndWhy) {
+    useXonXoff();
+    queueBruno();
+    sendToAna("Held back");
+    runToTick(8);
+    peer->xoff();
+    runToTick(9);
+    ASSERT_GT(window->MSComm1.pendingOutput(), 0u);
+    rt.clearRecords();
+    pty.closeMaster();
+    for (int i = 0; i < 30 && !idle(); ++i) rt.advance(kStepMs);
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    const std::string& text = rt.boxes()[0].request.text;
+    EXPECT_NE(text.find("COM2 ("), std::string::npos) << text;
+    EXPECT_NE(text.find("stopped working"), std::string::npos) << text;
+    EXPECT_EQ(text.find(res::call::CarrierLost.en), std::string::npos) << text;
+    EXPECT_EQ(log(), "");
+    EXPECT_TRUE(queueKept());
+}
+
 // NO CARRIER mid-call: the call ends as failed and the queue is kept.
 TEST_F(CallFaultTest, NoCarrierEndsTheCallAsFailed) {
     queueBruno();

@@ -73,10 +73,11 @@ protected:
         return s;
     }
 
-    // The rows of the queue's table, unit numbers in table order.
+    // The rows of the queue's table, unit numbers in table order, as
+    // another program reads them.
     std::vector<std::string> queuedUnits() {
         std::vector<std::string> units;
-        shared.gdbMain->forEachRow("Queue", {"QPin"}, [&](db::Database::RowView row) {
+        db::Database::open(dir / "quenlo1.mdb")->forEachRow("Queue", {"QPin"}, [&](db::Database::RowView row) {
             units.emplace_back(row[0].value_or(""));
         });
         return units;
@@ -387,6 +388,212 @@ TEST_F(QueueIntegrityTest, AddToQueueQueuesTheUnitStoredNow) {
     typeMessage("Queued for Bruno");
     window->AddToQueue();
     EXPECT_EQ(queuedUnits(), std::vector<std::string>{"2999"});
+}
+
+}  // namespace
+}  // namespace tv::test
+
+// ---- another program holds quenlo1.mdb for a moment ------------------------
+
+namespace tv::test {
+namespace {
+
+using Hold = HeldDatabase::Hold;
+
+class HeldFileQueueTest : public QueueIntegrityTest {
+protected:
+    PeerScript busy() const {
+        PeerScript s = script;
+        s.dial = PeerScript::Dial::Busy;
+        return s;
+    }
+    std::filesystem::path file() const { return dir / "quenlo1.mdb"; }
+
+    // The program as started again on the same folder after its end: a
+    // run of its own, start-up included.
+    struct Run {
+        forms::HeadlessRuntime rt;
+        data::SharedState shared;
+        std::unique_ptr<app::MainWindow> window;
+    };
+    std::unique_ptr<Run> startAgain() {
+        window.reset();  // its port closes, as the system closes it
+        shared.grsWork.reset();
+        shared.gdbMain.reset();
+        auto run = std::make_unique<Run>();
+        run->window = std::make_unique<app::MainWindow>(run->rt, run->shared);
+        run->window->show();
+        return run;
+    }
+
+    static bool hasText(const std::vector<std::string>& texts, const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+};
+
+// Rows of a busy group's pages that went out while the file was held, let go
+// later: the group sent again is weighed against the page now waiting for
+// Metro, and Skytel's terminal never gets Metro's page.
+TEST_F(HeldFileQueueTest, AnotherCompanysPageNeverRidesTheGroupSentAgain) {
+    addGroup("GROUPSales", {"Ana", "Bruno", "Carla"});
+    sendGroup("Meeting at 3", busy());
+    {
+        const HeldDatabase other(file(), Hold::Writing);
+        page("Ana", "Hello Ana", script);
+        ASSERT_EQ(queuedUnits().size(), 3u);  // sent, but held in the table
+    }
+    queue("Dario", "For Metro");
+    ASSERT_EQ(window->queue().gstrQueueCompany(), "Metro");
+    page("Carla", "Hello Carla", script);
+    EXPECT_EQ(times(lastCall(), "For Metro"), 0);
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"4567"});
+
+    rt.clearRecords();
+    const std::size_t before = peer->lines().size();
+    window->StartGroupPaging();
+    window->cboGroups1.choose(0);
+    typeMessage("Meeting at 4");
+    window->SendPage();
+    run(2000);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Queued pages for Metro are waiting to be sent: 1. A group of "
+                                                   "another paging company cannot join them: send a page to a "
+                                                   "person of Metro to send them, or press Cancel to remove them."});
+    EXPECT_EQ(peer->lines().size(), before);
+    EXPECT_EQ(peer->received().find("For Metro"), std::string::npos);
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"4567"});
+}
+
+// The same key given again to Bruno's row after the group's held rows went:
+// the group sent again replaces its own pages only, and Bruno is paged.
+TEST_F(HeldFileQueueTest, TheGroupSentAgainNeverRemovesAnotherPersonsPage) {
+    addGroup("GROUPSales", {"Ana", "Carla"});
+    sendGroup("Meeting at 3", busy());
+    {
+        const HeldDatabase other(file(), Hold::Writing);
+        page("Ana", "Hello Ana", script);
+    }
+    page("Carla", "Hello Carla", busy());
+    ASSERT_TRUE(queuedUnits().empty());
+    queue("Bruno", "Queued for Bruno");
+    sendGroup("Meeting at 4", script);
+    const auto lines = lastCall();
+    EXPECT_EQ(times(lines, "Queued for Bruno"), 1);
+    EXPECT_EQ(times(lines, "Meeting at 4"), 2);
+    EXPECT_EQ(logged("Unit: 2345 Message: Queued for Bruno"), 1) << log();
+    EXPECT_FALSE(hasText(boxTexts(), "Unit 2345"));
+    EXPECT_TRUE(queuedUnits().empty());
+}
+
+// Held exclusively while the program starts: the page an earlier run left
+// cannot be read, so it goes to no terminal; it is named once it can be read.
+TEST_F(HeldFileQueueTest, RowsStartUpCouldNotReadGoToNoTerminalAndAreNamedLater) {
+    addRow(*shared.gdbMain, "Queue", {{"QPin", "1234"}, {"QMessage", "left over for Skytel"}});
+    shared.gdbMain.reset();
+    auto other = std::make_unique<HeldDatabase>(file(), Hold::Exclusive);
+    window->StartMainWindow();
+    ASSERT_TRUE(hasText(boxTexts(), "database is locked"));
+    rt.clearRecords();
+    other.reset();
+    page("Dario", "Hello Dario", metro());
+    EXPECT_EQ(peer->dialled(), "ATDT5559876");
+    EXPECT_EQ(peer->received().find("left over for Skytel"), std::string::npos);
+    EXPECT_TRUE(hasText(boxTexts(), "Queued pages of the last run that were not sent: 1. They have been removed "
+                                    "from the queue; send them again if they are still needed.\n\nUnit 1234: left "
+                                    "over for Skytel"));
+    EXPECT_TRUE(queuedUnits().empty());
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
+}
+
+// A page that went out while the file was held, and the program ended
+// before its row could go (by File > Exit, a termination signal, or killed):
+// the next start does not name it as unsent, and its row is gone.
+class SentPageAcrossAnEnd : public HeldFileQueueTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SentPageAcrossAnEnd, IsNeverNamedUnsentAtTheNextStart) {
+    const std::string end = GetParam();
+    queue("Bruno", "Queued for Bruno");
+    {
+        const HeldDatabase other(file(), Hold::Writing);
+        page("Ana", "Hello Ana", script);
+        ASSERT_EQ(queuedUnits(), std::vector<std::string>{"2345"});
+        EXPECT_EQ(window->queue().gintQueueCount(), 0);
+        rt.setResponder([](const forms::MessageBoxSpec&) { return forms::Answer::Yes; });
+        if (end == "Exit") window->mnuExit.click();
+        if (end == "Signal") window->EndOnSignal();
+    }
+    auto next = startAgain();
+    for (const auto& b : next->rt.boxes()) ADD_FAILURE() << b.request.text;
+    EXPECT_TRUE(queuedUnits().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "queuesent.dat"));
+    EXPECT_EQ(logged("Queued for Bruno"), 1) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SentPageAcrossAnEnd, ::testing::Values("Exit", "Signal", "Kill"));
+
+// A sent row that cannot leave and a queue that cannot be emptied, in one
+// call: one box tells both, and how many pages still wait.
+TEST_F(HeldFileQueueTest, EveryQueueFailureOfACallIsToldInOneBox) {
+    queue("Bruno", "Queued for Bruno");
+    queue("Carla", "Queued for Carla");
+    PeerScript s = script;
+    s.invalidUnits = {"3456"};
+    {
+        const HeldDatabase other(file(), Hold::Writing);
+        page("Ana", "Hello Ana", s);
+    }
+    ASSERT_EQ(rt.boxes().size(), 1u) << boxTexts().back();
+    const std::string& text = rt.boxes()[0].request.text;
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_NE(text.find("A page that went out could not be taken out of the queue: "), std::string::npos) << text;
+    EXPECT_NE(text.find("The queue could not be emptied: "), std::string::npos) << text;
+    EXPECT_NE(text.find("Pages not sent that stay in the queue: 1."), std::string::npos) << text;
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+    run(1500);  // the file is free: Bruno's row goes, Carla's page waits
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"3456"});
+
+    // In Spanish, the same box in Spanish.
+    rt.clearRecords();
+    window->mnuEspanol.click();
+    {
+        const HeldDatabase other(file(), Hold::Writing);
+        window->SSCommand2.click();
+    }
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_NE(rt.boxes()[0].request.text.find("No se pudo vaciar la cola: "), std::string::npos);
+    EXPECT_NE(rt.boxes()[0].request.text.find("Mensajes no enviados que siguen en la cola: 1."), std::string::npos);
+}
+
+// A group that cannot be queued whole is not queued at all.
+TEST_F(HeldFileQueueTest, AGroupIsQueuedWholeOrNotAtAll) {
+    addGroup("GROUPSales", {"Ana", "Bruno", "Carla"});
+    queue("Dario", "For Metro");
+    window->SSCommand2.click();  // drop it: the group is Skytel's
+    queue("Bruno", "Queued for Bruno");
+    rt.clearRecords();
+    {
+        const HeldDatabase other(file(), Hold::Writing);
+        window->StartGroupPaging();
+        window->cboGroups1.choose(0);
+        typeMessage("Meeting at 3");
+        window->SendPage();
+    }
+    ASSERT_EQ(rt.boxes().size(), 1u);
+    EXPECT_EQ(rt.boxes()[0].request.title, "Error");
+    EXPECT_EQ(queuedUnits(), std::vector<std::string>{"2345"});
+    EXPECT_EQ(window->queue().gintQueueCount(), 1);
+}
+
+// A person whose paging company is not stored cannot be queued: Send could
+// never page them.
+TEST_F(HeldFileQueueTest, AddToQueueRefusesAPersonWhoseCompanyIsNotStored) {
+    addPerson("Zoe", "9999", "Ghost Paging");
+    window->cboPersons.addItem("Zoe");
+    queue("Zoe", "Nobody can page me");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Password not supplied for this paging company"});
+    EXPECT_EQ(rt.boxes()[0].request.title, "Password not supplied");
+    EXPECT_TRUE(queuedUnits().empty());
+    EXPECT_EQ(window->queue().gintQueueCount(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/display_check.h"
 #include "resources/texts.h"
 #include "startup_fixture.h"
+#include "support/other_user.h"
 
 namespace tv::test {
 namespace {
@@ -458,6 +459,39 @@ TEST_F(StartupFixture, PagesLeftQueuedByTheLastRunAreToldOfThenDropped) {
               "meeting at thr...");
     EXPECT_EQ(rt.boxes()[0].request.icon, forms::BoxIcon::Exclamation);
     EXPECT_EQ(rows(*shared.gdbMain, "Queue"), 0);
+}
+
+// A database the program may read but not write (another user's file):
+// the box says the page left over stays in the table and will not be sent,
+// not that it was removed; and says it once.
+TEST_F(StartupFixture, ALeftOverPageInAReadOnlyDatabaseIsToldAsItIs) {
+    if (!openToOtherUser(dir.path())) GTEST_SKIP() << "another user cannot reach the temporary folder";
+    {
+        auto d = seedDatabase();
+        addRow(*d, "Queue", {{"QPin", "1"}, {"QMessage", "left over"}});
+    }
+    std::filesystem::permissions(dir / "quenlo1.mdb", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    const auto status = runAsOtherUser([&] {
+        forms::HeadlessRuntime ownRt;
+        data::SharedState ownShared;
+        {
+            app::MainWindow w(ownRt, ownShared);
+            w.show();
+        }
+        std::ofstream out(dir / "boxes.txt", std::ios::binary);
+        for (const auto& b : ownRt.boxes()) out << b.request.text << "\n--\n";
+        return out ? 0 : 1;
+    });
+    if (!status) GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_EQ(*status, 0);
+    EXPECT_EQ(dir.read("boxes.txt"),
+              "Queued pages of the last run that were not sent: 1. They stay in the queue's table, which could not "
+              "be changed: attempt to write a readonly database\n\nThey will not be sent; send them again if they "
+              "are still needed.\n\nUnit 1: left over\n--\n");
+    EXPECT_EQ(rows(*seedDatabase(), "Queue"), 1);
 }
 
 // Start-up's modem initialisation names the reason the port cannot be
