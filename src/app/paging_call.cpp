@@ -40,6 +40,9 @@ void MainWindow::SendPage() {
     call_.gintSecondsWaited = 0;
     call_.gstrAcknowledged = false;
     call_.queueAside = false;
+    call_.callCompany.clear();
+    call_.riders.clear();
+    call_.rider = 0;
     call_.unloggedPages.clear();
     try {
         if (!data::modemConfigPresent(data::programFolder())) {
@@ -71,7 +74,7 @@ void MainWindow::SendPage() {
         pnlReliable.setCaption(std::string(res::kProductTitle));
         if (!MSComm1.portOpen()) MSComm1.setPortOpen(true);
         // Rows of pages sent while the file was held go now, if they can.
-        queue_.settle(false);
+        queue_.settle();
 
         if (call_.gstrPagingMode == PagingMode::Group) {
             if (cboGroups1.listIndex() == -1) {
@@ -338,7 +341,7 @@ void MainWindow::settleBeforeEnd() {
     }
     // A sent page's row does not outlive the run if one busy wait lets it
     // go; what stays is marked, so the next start does not name it.
-    queue_.settle(true);
+    queue_.settleBeforeEnd();
 }
 
 }  // namespace tv::app

@@ -270,32 +270,36 @@ bool QueueKeeper::unsettled() const {
            std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.state != State::Waiting; });
 }
 
-void QueueKeeper::settle(bool wait) {
-    if (!unsettled()) return;
+void QueueKeeper::removeKeptRows(bool wait) {
+    const auto kept = [](const Entry& e) { return e.state != State::Waiting; };
+    if (std::none_of(entries_.begin(), entries_.end(), kept)) return;
     try {
         db::Database& d = database();
-        if (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.state != State::Waiting; })) {
-            const MaybeNoWait noWait(d, wait);
-            db::Transaction transaction(d);
-            for (const Entry& e : entries_)
-                if (e.state != State::Waiting) d.deleteRow(kTable, e.row, holding(e));
-            transaction.commit();
-            const bool hadSent =
-                std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.state == State::Sent; });
-            std::erase_if(entries_, [](const Entry& e) { return e.state != State::Waiting; });
-            if (hadSent) writeMarks();
-        }
+        const MaybeNoWait noWait(d, wait);
+        db::Transaction transaction(d);
+        for (const Entry& e : entries_)
+            if (kept(e)) d.deleteRow(kTable, e.row, holding(e));
+        transaction.commit();
     } catch (const std::exception&) {
-        // Still held: told when it first failed, tried again later.
+        return;  // still held: told when it first failed, tried again later
     }
-    if (unread_) {
-        try {
-            readUnknownRows(wait);
-        } catch (const std::exception&) {
-            // Still unreadable: its rows wait, unsent, for a later look.
-        }
+    const bool hadSent =
+        std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.state == State::Sent; });
+    std::erase_if(entries_, kept);
+    if (hadSent) writeMarks();
+}
+
+void QueueKeeper::settle() {
+    removeKeptRows(false);
+    if (!unread_) return;
+    try {
+        readUnknownRows(false);
+    } catch (const std::exception&) {
+        // Still unreadable: its rows wait, unsent, for a later look.
     }
 }
+
+void QueueKeeper::settleBeforeEnd() { removeKeptRows(true); }
 
 void QueueKeeper::writeMarks() {
     std::vector<data::SentMark> marks = marks_;

@@ -138,9 +138,13 @@ public:
     // Rows still to be removed, or rows the keeper has not read yet.
     bool unsettled() const;
     // Removes the rows still to be removed and reads the rows not read yet,
-    // without waiting on a held file unless `wait`. Failures here are not
-    // told again: they were when they happened.
-    void settle(bool wait);
+    // without waiting on a held file. Failures here are not told again:
+    // they were when they happened.
+    void settle();
+    // The program ends: the rows still to be removed are tried once more,
+    // within one busy wait. Rows not read yet are left for the next start
+    // to read and name.
+    void settleBeforeEnd();
 
     // What there is to tell, handed over once.
     bool hasReport() const { return !report_.empty(); }
@@ -152,6 +156,8 @@ private:
     // Reads the rows of the table the keeper does not hold (wait: with the
     // busy time-out, else failing at once on a held file).
     void readUnknownRows(bool wait);
+    // Removes the rows of sent and dropped pages, in one transaction.
+    void removeKeptRows(bool wait);
     // A new row took this key: an entry that held it lost its row to
     // another program (a waiting page then goes unsent, named).
     void forgetKey(db::RowKey row);

@@ -145,6 +145,6 @@ void MainWindow::ClearMessage() {
     txtMessage.setText("");
 }
 
-void MainWindow::OpenQueue() { queue_.settle(false); }
+void MainWindow::OpenQueue() { queue_.settle(); }
 
 }  // namespace tv::app

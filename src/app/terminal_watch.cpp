@@ -41,7 +41,7 @@ void MainWindow::PollTerminal() {
     // not read are read, as soon as the file lets them; what that finds is
     // told at once while idle, else once the line is down.
     if (queue_.unsettled()) {
-        queue_.settle(false);
+        queue_.settle();
         if (!callRunning() && !ending_ && queue_.hasReport()) tellCallOutcome();
     }
     if (!MSComm1.portOpen()) return;

@@ -114,10 +114,10 @@ TEST_F(QueueKeeperTest, ASentPageWhoseRowIsHeldIsMarkedAndGoesAtTheNextChance) {
     EXPECT_TRUE(report.troubles[0].cause);
     EXPECT_EQ(data::readSentMarks(dir.path()).size(), 1u);
 
-    keeper->settle(false);  // still held
+    keeper->settle();  // still held
     EXPECT_EQ(table().size(), 2u);
     other.release();
-    keeper->settle(false);
+    keeper->settle();
     EXPECT_EQ(table(), std::vector<Page>{kCarla});
     EXPECT_FALSE(keeper->unsettled());
     EXPECT_FALSE(std::filesystem::exists(dir / data::kSentMarksFile));
@@ -162,7 +162,7 @@ TEST_F(QueueKeeperTest, RowsAStartCannotRemoveAreNeverSentAndGoLater) {
     EXPECT_EQ(data::readSentMarks(dir.path()).size(), 1u);  // Bruno's, still marked
 
     other.release();
-    keeper->settle(false);
+    keeper->settle();
     EXPECT_TRUE(table().empty());
     EXPECT_TRUE(keeper->takeReport().empty());
     EXPECT_FALSE(std::filesystem::exists(dir / data::kSentMarksFile));
@@ -180,12 +180,17 @@ TEST_F(QueueKeeperTest, ATableStartUpCannotReadIsNamedWhenItCanBeRead) {
     EXPECT_TRUE(keeper->unsettled());
     EXPECT_EQ(keeper->gintQueueCount(), 0);
     EXPECT_TRUE(waiting("Skytel").empty());
-    keeper->settle(false);
+    keeper->settle();
     EXPECT_TRUE(keeper->takeReport().empty());
 
     other.release();
     keeper->add(kDario, "Metro");  // the program's own page is not a leftover
-    keeper->settle(false);
+    // Ending now would name them in a box nobody may see: the next start
+    // reads them instead.
+    keeper->settleBeforeEnd();
+    EXPECT_TRUE(keeper->takeReport().empty());
+    EXPECT_TRUE(keeper->unsettled());
+    keeper->settle();
     const auto report = keeper->takeReport();
     EXPECT_EQ(report.leftovers, std::vector<Page>{kBruno});
     EXPECT_FALSE(keeper->unsettled());

@@ -11,6 +11,8 @@ HeldDatabase::HeldDatabase(const std::filesystem::path& file, Hold hold)
     : db_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE)),
       busyTimeoutFound_(db::timing::busyTimeout()) {
     db::timing::setBusyTimeout(std::chrono::milliseconds(20));
+    // The program's own statements hold the file for moments only.
+    db_->setBusyTimeout(1000);
     if (hold == Hold::Exclusive) {
         try {
             db_->exec("PRAGMA journal_mode=DELETE");

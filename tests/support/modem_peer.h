@@ -63,6 +63,10 @@ public:
     // A call comes in (auto-answer) and the modem reports CONNECT although
     // nothing was dialled; the terminal behind it is on the line.
     void connectUnsolicited();
+    // The program let go of the line without a hang-up command (it was
+    // killed, and its port closed): the modem drops the call and is back in
+    // command mode, saying nothing.
+    void dropLine() { hangUp(); }
     void setScript(const PeerScript& s) { script_ = s; }
 
 private:
