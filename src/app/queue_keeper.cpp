@@ -30,6 +30,15 @@ struct MaybeNoWait {
     std::optional<db::Database::NoWait> noWait;
 };
 
+// Every row of the table: its key and its page, as stored.
+std::vector<std::pair<db::RowKey, Page>> readTable(db::Database& d) {
+    std::vector<std::pair<db::RowKey, Page>> rows;
+    auto queue = d.openRecordset(kTable, db::Type::Dynaset);
+    for (; !queue->eof(); queue->moveNext())
+        rows.push_back({queue->key(), {queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")}});
+    return rows;
+}
+
 // Writes a new row; its key.
 db::RowKey addRow(db::Recordset& queue, const std::string& unit, const std::string& message) {
     queue.addNew();
@@ -105,15 +114,9 @@ void QueueKeeper::readUnknownRows(bool wait) {
     // Read and removed in one transaction: the keys read are the rows
     // removed.
     db::Transaction transaction(d);
-    {
-        auto queue = d.openRecordset(kTable, db::Type::Dynaset);
-        for (; !queue->eof(); queue->moveNext()) {
-            const db::RowKey row = queue->key();
-            if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.row == row; }))
-                continue;
-            found.push_back({row, {queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")}, false});
-        }
-    }
+    for (auto& [row, page] : readTable(d))
+        if (std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.row == row; }))
+            found.push_back({row, std::move(page), false});
     unread_ = false;
     // A mark names its row by key and by what the row holds.
     const bool hadMarks = !marks_.empty();
@@ -193,14 +196,12 @@ void QueueKeeper::replaceGroup(const std::string& group, const std::vector<std::
 
 std::vector<QueueKeeper::EntryId> QueueKeeper::confirm(const std::vector<EntryId>& pages) {
     // The rows as the table holds them now, when it can be read at once.
-    std::optional<std::map<std::int64_t, Page>> rows;
+    std::optional<std::map<db::RowKey, Page>> rows;
     try {
         db::Database& d = database();
         const db::Database::NoWait noWait(d);
-        std::map<std::int64_t, Page> read;
-        auto queue = d.openRecordset(kTable, db::Type::Dynaset);
-        for (; !queue->eof(); queue->moveNext())
-            read[queue->key().value] = {queue->field("QPin").value_or(""), queue->field("QMessage").value_or("")};
+        std::map<db::RowKey, Page> read;
+        for (auto& [row, page] : readTable(d)) read[row] = std::move(page);
         rows = std::move(read);
     } catch (const std::exception&) {
         // Held: the pages are as the keeper knows them.
@@ -211,7 +212,7 @@ std::vector<QueueKeeper::EntryId> QueueKeeper::confirm(const std::vector<EntryId
         const Entry* e = find(id);
         if (!e || e->state != State::Waiting) continue;
         if (rows) {
-            const auto row = rows->find(e->row.value);
+            const auto row = rows->find(e->row);
             if (row == rows->end() || row->second != e->page) {
                 gone.push_back(e->page);
                 std::erase_if(entries_, [&](const Entry& x) { return x.id == id; });

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -514,17 +515,24 @@ private:
         };
         const auto describe = [](const Key& k) { return "unit " + k.first + " \"" + k.second + "\""; };
 
+        // Once at most, to its own company's terminal, logged at most once
+        // and only when it went out.
+        const auto checkSent = [&](const Key& k, const std::string& company) {
+            const auto numbers = sentTo(k);
+            if (numbers.size() > 1) broken << describe(k) << " reached a terminal " << numbers.size() << " times\n";
+            for (const auto& n : numbers)
+                if (n != kNumbers.at(company))
+                    broken << describe(k) << " of " << company << " reached the terminal at " << n << "\n";
+            if (log.at(k) > 1) broken << describe(k) << " is logged " << log.at(k) << " times\n";
+            if (log.at(k) > 0 && numbers.empty()) broken << describe(k) << " is logged but never went out\n";
+            return numbers;
+        };
+
         std::multiset<Key> waiting;
         std::set<std::string> waitingCompanies;
         for (const QueuedPage& q : pages_) {
             const Key k = key(q);
-            const auto numbers = sentTo(k);
-            if (numbers.size() > 1) broken << describe(k) << " reached a terminal " << numbers.size() << " times\n";
-            for (const auto& n : numbers)
-                if (n != kNumbers.at(q.company))
-                    broken << describe(k) << " of " << q.company << " reached the terminal at " << n << "\n";
-            if (log.at(k) > 1) broken << describe(k) << " is logged " << log.at(k) << " times\n";
-            if (log.at(k) > 0 && numbers.empty()) broken << describe(k) << " is logged but never went out\n";
+            const auto numbers = checkSent(k, q.company);
             if (log.at(k) > 0 && names.count(k)) broken << describe(k) << " is logged as sent and named unsent\n";
             if (q.replaced || log.at(k) > 0 || names.count(k)) continue;
             if (!numbers.empty()) broken << describe(k) << " went out but is neither logged nor named\n";
@@ -533,12 +541,7 @@ private:
         }
         for (const SinglePage& s : singles_) {
             const Key k{s.unit, s.message};
-            const auto numbers = sentTo(k);
-            if (numbers.size() > 1) broken << describe(k) << " reached a terminal " << numbers.size() << " times\n";
-            for (const auto& n : numbers)
-                if (n != kNumbers.at(s.company))
-                    broken << describe(k) << " of " << s.company << " reached the terminal at " << n << "\n";
-            if (log.at(k) > 1) broken << describe(k) << " is logged " << log.at(k) << " times\n";
+            checkSent(k, s.company);
             if (names.count(k)) broken << describe(k) << ", a single page, is named as queued\n";
         }
         if (waitingCompanies.size() > 1) broken << "pages of two companies wait together\n";
@@ -597,19 +600,36 @@ void runSeed(unsigned seed) {
     EXPECT_EQ(broken, "") << "seed " << seed;
 }
 
-class QueueModelSeeds : public ::testing::TestWithParam<std::vector<unsigned>> {};
+struct SeedSet {
+    const char* name;
+    std::vector<unsigned> seeds;
+    friend void PrintTo(const SeedSet& s, std::ostream* os) { *os << s.name; }
+};
 
-// Each parameter is a handful of seeds, so that they run side by side.
+class QueueModelSeeds : public ::testing::TestWithParam<SeedSet> {};
+
+// Each set runs on its own, so that the sets run side by side.
 TEST_P(QueueModelSeeds, KeepItsPromises) {
-    for (unsigned seed : GetParam()) {
+    for (unsigned seed : GetParam().seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         runSeed(seed);
         if (HasFailure()) return;
     }
 }
 
+// The first two sets are sequences that find the faults these promises
+// guard against: another company's page on a group sent again (244, 462), a
+// page removed unsent by a group sent again (510), rows start-up could not
+// read sent to another company (41, 283), pages that went out named unsent
+// at the next start (59, 262, 464). The others are the first forty seeds.
 INSTANTIATE_TEST_SUITE_P(Fixed, QueueModelSeeds,
-                         ::testing::Values(std::vector<unsigned>{1, 2, 3, 4}, std::vector<unsigned>{5, 6, 7, 8}));
+                         ::testing::Values(SeedSet{"EarlierFaultsA", {41, 59, 244, 283}},
+                                           SeedSet{"EarlierFaultsB", {262, 462, 464, 510}},
+                                           SeedSet{"From1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                           SeedSet{"From11", {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                                           SeedSet{"From21", {21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+                                           SeedSet{"From31", {31, 32, 33, 34, 35, 36, 37, 38, 39, 40}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Seeds given by hand: QUEUE_MODEL_SEEDS="1-500" or "7,12,40".
 TEST(QueueModel, SeedsFromTheEnvironment) {
