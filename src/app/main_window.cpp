@@ -231,11 +231,9 @@ void MainWindow::box(const res::Bilingual& text, const res::Bilingual& title, fo
     runtime().messageBox({tr(text), tr(title), icon, forms::BoxButtons::Ok, 0});
 }
 
-void MainWindow::errorBox(const std::string& description) {
-    runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
-}
+void MainWindow::errorBox(const std::string& description) { data::failureBox(runtime(), description); }
 
-void MainWindow::errorBox(const std::exception& failure) { errorBox(data::failureText(failure, shared_.gstrLanguage)); }
+void MainWindow::errorBox(const std::exception& failure) { data::failureBox(runtime(), failure, shared_.gstrLanguage); }
 
 void MainWindow::errorBox(const std::exception_ptr& failure) {
     errorBox(data::failureText(failure, shared_.gstrLanguage));

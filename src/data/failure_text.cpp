@@ -8,6 +8,7 @@
 #include "data/file_io.h"
 #include "data/language_file.h"
 #include "platform/db/failures.h"
+#include "platform/forms/runtime.h"
 #include "platform/serial/port_failure.h"
 #include "resources/texts.h"
 
@@ -295,6 +296,14 @@ std::string systemErrorText(int err, std::string_view languageWord) {
     for (const auto& reason : fx::system_errors::kReasons)
         if (reason.number == err) return res::pick(reason.text, languageWord);
     return say(fx::system_errors::Other, languageWord, {number(err), std::generic_category().message(err)});
+}
+
+void failureBox(forms::Runtime& runtime, const std::string& description) {
+    runtime.messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+}
+
+void failureBox(forms::Runtime& runtime, const std::exception& failure, std::string_view languageWord) {
+    failureBox(runtime, failureText(failure, languageWord));
 }
 
 }  // namespace tv::data

@@ -9,7 +9,16 @@
 
 #include "data/modem_config.h"
 
+namespace tv::forms {
+class Runtime;
+}
+
 namespace tv::data {
+
+// The box every window shows a failure in: critical, titled "Error" in both
+// languages, holding the failure's description (worded by failureText).
+void failureBox(forms::Runtime& runtime, const std::string& description);
+void failureBox(forms::Runtime& runtime, const std::exception& failure, std::string_view languageWord);
 
 // A failure as a box words it. One the program worded itself (in the
 // interface language of the moment it was raised) by its own description.

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files/regular_file.h"
+
 namespace tv::data {
 
 int fileFailureNumber(int err) {
@@ -80,23 +82,9 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
 // would hold the window thread in open() or read() with no end, and a device
 // or folder is no data file.
 int openRegular(const std::filesystem::path& file, int flags, FileAction action) {
-    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == ENXIO) throwFileFailure(action, file, kNotRegularFile);
-        throwFileFailure(action, file, errno);
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        throwFileFailure(action, file, err);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throwFileFailure(action, file, kNotRegularFile);
-    }
-    const int plain = ::fcntl(fd, F_GETFL);
-    if (plain >= 0) ::fcntl(fd, F_SETFL, plain & ~O_NONBLOCK);
+    int error = 0;
+    const int fd = files::openRegular(file, flags, error);
+    if (fd < 0) throwFileFailure(action, file, error == files::kNotRegular ? kNotRegularFile : error);
     return fd;
 }
 
@@ -181,23 +169,9 @@ std::vector<std::filesystem::path> caseVariants(const std::filesystem::path& fol
 
 FilePrefix readFilePrefix(const std::filesystem::path& file, std::size_t limit) {
     Descriptor fd(openRegular(file, O_RDONLY, FileAction::Read));
-
-    FilePrefix prefix;
-    char buffer[8192];
-    while (prefix.bytes.size() <= limit) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throwFileFailure(FileAction::Read, file, errno);
-        }
-        if (n == 0) break;
-        prefix.bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    if (prefix.bytes.size() > limit) {
-        prefix.bytes.resize(limit);
-        prefix.truncated = true;
-    }
-    return prefix;
+    files::FileStart start = files::readStart(fd.get(), limit);
+    if (start.error != 0) throwFileFailure(FileAction::Read, file, start.error);
+    return {std::move(start.bytes), start.truncated};
 }
 
 FileTail readFileTail(const std::filesystem::path& file, std::size_t limit) {

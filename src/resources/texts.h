@@ -516,14 +516,12 @@ inline constexpr Bilingual SSCommand5{"&Post the message", "A&ctivar mensaje"};
 inline constexpr Bilingual TypeTopic{"Type a message topic", "Entre un tópico para el mensaje"};
 inline constexpr Bilingual TypeMessage{"Type a message", "Entre un mensaje"};
 inline constexpr std::string_view NotAllowedTitle = "Not allowed";
-inline constexpr std::string_view ErrorTitle = "Error";
 }  // namespace predefined_window
 
 namespace log_viewer {
 inline constexpr Bilingual Caption{"Tessivar v1.1 - Log file", "Tessivar v1.1 - Bitácora"};
 inline constexpr std::string_view SSCommand1 = "&Ok";
 inline constexpr Bilingual SSCommand2{"&Clear", "&Borrar"};
-inline constexpr std::string_view ErrorTitle = "Error";
 // A log larger than the viewer shows ({0} the file's name, {1} the megabytes shown).
 inline constexpr Bilingual TooLargeToShow{
     "{0} is too large to show whole: only its newest entries, its last {1} MB, are shown. Older entries are not "
@@ -603,6 +601,9 @@ inline constexpr Bilingual LibraryDamaged{"It is damaged: its headers are not va
                                           "Está dañada: sus encabezados no son válidos."};
 inline constexpr Bilingual LibraryCutShort{"It is damaged: it is cut short, and parts of it lie beyond its end.",
                                            "Está dañada: está cortada, y partes de ella quedan más allá de su final."};
+inline constexpr Bilingual LibraryNoProcFiles{
+    "It cannot be handed to the system's loader: /proc is not mounted on this system.",
+    "No se puede entregar al cargador del sistema: /proc no está montado en este sistema."};
 // Followed by the dynamic loader's words.
 inline constexpr Bilingual LibraryNotLoaded{"The system cannot load it: ", "El sistema no la puede cargar: "};
 inline constexpr Bilingual LibraryNoEntry{

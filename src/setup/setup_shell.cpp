@@ -28,7 +28,7 @@ db::Database* SetupWindow::openDatabase() {
 
 void SetupWindow::errorBox(const std::string& description) {
     setMousePointer(forms::MousePointer::Default);
-    runtime().messageBox({description, "Error", forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
+    data::failureBox(runtime(), description);
 }
 
 void SetupWindow::errorBox(const std::exception& failure) {

@@ -25,6 +25,7 @@ const res::Bilingual& whyNot(help::LibraryFault fault) {
         case LibraryFault::NotShared: return res::help::LibraryNotShared;
         case LibraryFault::Damaged: return res::help::LibraryDamaged;
         case LibraryFault::CutShort: return res::help::LibraryCutShort;
+        case LibraryFault::NoProcFiles: return res::help::LibraryNoProcFiles;
         case LibraryFault::NotLoaded: return res::help::LibraryNotLoaded;
         case LibraryFault::NoEntry: return res::help::LibraryNoEntry;
         case LibraryFault::OtherVersion: return res::help::LibraryOtherVersion;

@@ -93,10 +93,7 @@ LogWindow::LogWindow(forms::Runtime& runtime, data::SharedState& shared)
     SSCommand2.onClick = [this] { ClearLog(); };
 }
 
-void LogWindow::errorBox(const std::exception& failure) {
-    runtime().messageBox({data::failureText(failure, shared_.gstrLanguage), std::string(tx::ErrorTitle),
-                          forms::BoxIcon::Critical, forms::BoxButtons::Ok, 0});
-}
+void LogWindow::errorBox(const std::exception& failure) { data::failureBox(runtime(), failure, shared_.gstrLanguage); }
 
 void LogWindow::showLogFile() {
     const auto file = data::findLogFile();

@@ -104,7 +104,7 @@ void PredefinedWindow::LoadPredefinedMessages() {
         }
         rs->close();
     } catch (const std::exception& e) {
-        box(data::failureText(e, shared_.gstrLanguage), tx::ErrorTitle, forms::BoxIcon::Critical);
+        data::failureBox(runtime(), e, shared_.gstrLanguage);
     }
 }
 
@@ -118,7 +118,7 @@ bool PredefinedWindow::onFirstRowOfTopic(const std::function<void(db::Recordset&
         rs->close();
         return true;
     } catch (const std::exception& e) {
-        box(data::failureText(e, shared_.gstrLanguage), tx::ErrorTitle, forms::BoxIcon::Critical);
+        data::failureBox(runtime(), e, shared_.gstrLanguage);
         return false;
     }
 }

@@ -80,7 +80,7 @@ TEST(PageLog, AppendFailureIsAClearFailure) {
         appendLogEntry({1997, 4, 19, 10, 32, 15}, "1", "m", dir / "sub");
         FAIL() << "expected a failure";
     } catch (const Failure& f) {
-        EXPECT_EQ(f.description(), "Cannot append to logfile.dat: Is a directory");
+        EXPECT_EQ(f.description(), "Cannot append to logfile.dat: it is not a regular file");
     }
     EXPECT_THROW(appendLogHeader(dir / "missing-folder"), Failure);
 }

@@ -66,6 +66,15 @@ bool libraryLoaded(const fs::path& path) {
     return true;
 }
 
+// Whether this process has mapped a file whose name in its memory map
+// holds `name` (a sealed copy shows as "/memfd:<name> (deleted)").
+bool mappedFrom(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
 QWidget* helpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "helpWindow") return w;
@@ -131,7 +140,12 @@ TEST_F(HelpWindowLoaderQt, QtHelpComesWithTheFirstHelpShownAndTheWindowTakesTheP
     fs::copy_file(TESSIVAR_HELP_WINDOW_LIBRARY_PATH, library);
     EXPECT_EQ(loader.request(contents()), help::HelpResult::Done);
     EXPECT_TRUE(loaded("libQt6Help"));
-    EXPECT_TRUE(libraryLoaded(library));
+    // What runs is the sealed copy of the bytes checked, not the file.
+    EXPECT_TRUE(mappedFrom("memfd:tessivar-help"));
+    EXPECT_FALSE(libraryLoaded(library));
+    // So a copy over the file in place, cutting it short, reaches nothing
+    // that runs: the help window goes on answering.
+    { std::ofstream cut(library, std::ios::binary | std::ios::trunc); cut << std::string(4096, '\0'); }
     QWidget* window = helpWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -140,6 +154,8 @@ TEST_F(HelpWindowLoaderQt, QtHelpComesWithTheFirstHelpShownAndTheWindowTakesTheP
     EXPECT_EQ(window->size(), QSize(screen.width() / 2, screen.height() / 2));
     EXPECT_EQ(window->frameGeometry().topLeft(), screen.topLeft());
     EXPECT_EQ(temp.helpFolders().size(), 1u);
+
+    EXPECT_EQ(loader.request(contents()), help::HelpResult::Done);
 
     // Now the help window closes at a quit.
     EXPECT_EQ(loader.request(quit), help::HelpResult::Done);

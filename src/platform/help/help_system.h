@@ -58,6 +58,7 @@ enum class LibraryFault {
     NotShared,     // an ELF file that is no shared library (a program, an object file)
     Damaged,       // ELF headers that are not valid
     CutShort,      // headers or segments that reach past the file's end
+    NoProcFiles,   // the system's /proc, through which the checked copy is loaded, is not there
     NotLoaded,     // refused by the dynamic loader (its words in the detail)
     NoEntry,       // loaded, but without the help window's entry point
     OtherVersion,  // the help window of another version of the program

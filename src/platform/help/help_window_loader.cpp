@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -65,11 +66,15 @@ HelpResult HelpWindowLoader::load() {
     const CheckedLibrary file(library_);
     if (file.fault()) return cannot(*file.fault(), file.detail());
 
-    // The file loaded is the one checked, through its descriptor: not one
-    // put at the path meanwhile.
+    // What is loaded is the checked copy, through its descriptor's name: not
+    // the file, which may have changed since it was read.
     const int number = freshNumberFor(file.fd());
     if (number < 0) return cannot(LibraryFault::Unreadable, std::system_category().message(errno));
     const std::string name = "/proc/self/fd/" + std::to_string(number);
+    if (struct stat status {}; ::stat(name.c_str(), &status) != 0) {
+        ::close(number);
+        return cannot(LibraryFault::NoProcFiles);
+    }
     void* library = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
         // The loader's words, of the library rather than of its descriptor.

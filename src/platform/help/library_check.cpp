@@ -3,6 +3,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,10 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <string_view>
 #include <vector>
+
+#include "platform/files/regular_file.h"
 
 namespace tv::help {
 
@@ -125,30 +129,37 @@ std::optional<LibraryFault> checkLibraryFile(int fd) {
 }
 
 CheckedLibrary::CheckedLibrary(const std::filesystem::path& path) {
-    const auto failed = [this](int error) {
-        fault_ = error == ENOENT || error == ENOTDIR ? LibraryFault::Missing : LibraryFault::Unreadable;
-        if (fault_ == LibraryFault::Unreadable) detail_ = std::system_category().message(error);
-    };
-    // What is no regular file is refused before it is opened: opening a
-    // device may do something to it (a serial line's modem lines).
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        failed(errno);
-        return;
-    }
-    if (!S_ISREG(status.st_mode)) {
+    files::FileStart whole = files::readStart(path, kLargest);
+    if (whole.error == files::kNotRegular) {
         fault_ = LibraryFault::NotAFile;
-        return;
+    } else if (whole.error == ENOENT || whole.error == ENOTDIR) {
+        fault_ = LibraryFault::Missing;
+    } else if (whole.error != 0 || whole.truncated) {
+        refuse(whole.error != 0 ? whole.error : EFBIG);
+    } else {
+        copyAndCheck(whole.bytes);
     }
-    // Put in its place meanwhile, a FIFO or a device is opened without
-    // waiting, and then refused by the check.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
-        failed(errno);
-        return;
+}
+
+void CheckedLibrary::refuse(int error) {
+    fault_ = LibraryFault::Unreadable;
+    detail_ = std::system_category().message(error);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void CheckedLibrary::copyAndCheck(std::string_view bytes) {
+    fd_ = ::memfd_create("tessivar-help", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd_ < 0) return refuse(errno);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return refuse(n < 0 ? errno : EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    if (::fcntl(fd_, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) return refuse(errno);
     fault_ = checkLibraryFile(fd_);
-    if (fault_ == LibraryFault::Unreadable) detail_ = std::system_category().message(errno);
+    if (fault_ == LibraryFault::Unreadable) return refuse(errno);
     if (fault_) {
         ::close(fd_);
         fd_ = -1;

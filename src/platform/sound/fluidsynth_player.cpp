@@ -12,6 +12,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/files/regular_file.h"
+
 namespace tv::sound {
 
 namespace fs = std::filesystem;
@@ -80,45 +82,15 @@ void silenceFluidSynth() {
 
 // A standard MIDI file of a tune runs to some kilobytes; a file much bigger
 // is no tune, and held in memory whole it could take all there is.
-constexpr std::uintmax_t kLargestMidiFile = 16u << 20;
+constexpr std::size_t kLargestMidiFile = 16u << 20;
 
-// Up to `limit` bytes from the start of a regular file, and its size; nothing
-// when it is no regular file or cannot be read. A FIFO or a device (one put
-// at the path after the look) is opened without waiting and then refused: the
-// worker that waited on it would hold up the program's end for ever.
-struct FileStart {
-    std::string bytes;
-    std::uintmax_t size = 0;
-};
-std::optional<FileStart> readRegularFile(const fs::path& file, std::uintmax_t limit) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        return std::nullopt;
-    }
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    FileStart start;
-    start.size = static_cast<std::uintmax_t>(status.st_size);
-    start.bytes.resize(static_cast<std::size_t>(std::min(start.size, limit)));
-    std::size_t got = 0;
-    while (got < start.bytes.size()) {
-        const ssize_t n = ::read(fd, start.bytes.data() + got, start.bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    start.bytes.resize(got);
+// Up to `limit` bytes from the start of a regular file; nothing when it is
+// no regular file or cannot be read. A FIFO or a device is refused without
+// waiting on it: the worker that waited would hold up the program's end for
+// ever.
+std::optional<files::FileStart> readRegularFile(const fs::path& file, std::size_t limit) {
+    files::FileStart start = files::readStart(file, limit);
+    if (start.error != 0) return std::nullopt;
     return start;
 }
 
@@ -126,7 +98,7 @@ std::optional<FileStart> readRegularFile(const fs::path& file, std::uintmax_t li
 // memory so the file may change or go while the tune plays.
 std::optional<std::string> readMidi(const fs::path& file) {
     auto midi = readRegularFile(file, kLargestMidiFile);
-    if (!midi || midi->size > kLargestMidiFile || midi->bytes.size() < 14 ||
+    if (!midi || midi->truncated || midi->bytes.size() < 14 ||
         midi->bytes.compare(0, 4, "MThd") != 0) {
         return std::nullopt;
     }
