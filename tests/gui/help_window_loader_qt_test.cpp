@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -206,7 +207,9 @@ struct OtherRun {
     int signal = 0;
 };
 
-OtherRun askInAnotherRun(const fs::path& library) {
+// withoutProc: the run sees no /proc (a mount namespace of its own, with an
+// empty file system over it), as on a system that does not mount it.
+OtherRun askInAnotherRun(const fs::path& library, bool withoutProc = false) {
     OtherRun run;
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) return run;
@@ -216,9 +219,14 @@ OtherRun askInAnotherRun(const fs::path& library) {
     std::string program = TESSIVAR_HELP_LIBRARY_RUN;
     std::string libraryArg = library.string();
     std::string helpFile = TESSIVAR_HELP_FILE;
-    char* argv[] = {program.data(), libraryArg.data(), helpFile.data(), nullptr};
+    std::string unshare = "/usr/bin/unshare", mountNamespace = "--mount", shell = "/bin/sh", command = "-c",
+                hideProc = "mount -t tmpfs none /proc && exec \"$0\" \"$1\" \"$2\"";
+    char* direct[] = {program.data(), libraryArg.data(), helpFile.data(), nullptr};
+    char* hidden[] = {unshare.data(), mountNamespace.data(), shell.data(),      command.data(),
+                      hideProc.data(), program.data(),      libraryArg.data(), helpFile.data(), nullptr};
+    char** argv = withoutProc ? hidden : direct;
     pid_t child = -1;
-    if (::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) != 0) child = -1;
+    if (::posix_spawn(&child, argv[0], &actions, nullptr, argv, environ) != 0) child = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe[1]);
     char c = 0;
@@ -269,6 +277,21 @@ TEST_F(HelpWindowLoaderQt, ADamagedLibraryOrAFifoNeitherTakesTheProgramDownNorHo
                                 std::to_string(static_cast<int>(c.fault)) + " ")
             << c.name;
     }
+}
+
+// Without /proc the checked copy cannot be named to the loader: the box
+// says so, rather than blaming the library that is there.
+TEST_F(HelpWindowLoaderQt, WithoutProcTheBoxSaysSo) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer itself needs /proc to start a run";
+#endif
+    if (::access("/usr/bin/unshare", X_OK) != 0 ||
+        std::system("/usr/bin/unshare --mount /bin/sh -c 'mount -t tmpfs none /proc' 2>/dev/null") != 0)
+        GTEST_SKIP() << "this run may not hide /proc from another";
+    const OtherRun run = askInAnotherRun(TESSIVAR_HELP_WINDOW_LIBRARY_PATH, true);
+    EXPECT_TRUE(run.exitedCleanly);
+    EXPECT_EQ(run.line, std::to_string(static_cast<int>(help::HelpResult::NoHelpWindow)) + " " +
+                            std::to_string(static_cast<int>(help::LibraryFault::NoProcFiles)) + " ");
 }
 
 TEST_F(HelpWindowLoaderQt, TheStartSweepsAwayTheHelpFoldersOfDeadRuns) {

@@ -4,7 +4,6 @@
 // refused with their reason; the file loaded is the one checked.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -220,24 +219,36 @@ TEST(LibraryCheck, TheCheckReadsAtTheHeadersOffsetsAndLeavesTheDescriptorsOwn) {
     ::close(fd);
 }
 
-TEST(LibraryCheck, TheFileCheckedIsTheOneLoadedThroughItsDescriptorWhateverIsPutAtThePathMeanwhile) {
+// What the loader gets is a sealed private copy of the bytes checked: the
+// file replaced or cut in place afterwards changes nothing of it, and the
+// copy itself cannot be written, cut or grown.
+TEST(LibraryCheck, TheBytesCheckedAreASealedCopyThatNothingAtThePathReaches) {
     TempDir dir;
     const fs::path path = dir / "library.so";
     fs::copy_file(TESSIVAR_FAKE_HELP_WINDOW, path);
+    const std::string original = readWhole(TESSIVAR_FAKE_HELP_WINDOW);
     const help::CheckedLibrary checked(path);
     ASSERT_EQ(checked.fault(), std::nullopt);
     ASSERT_GE(checked.fd(), 0);
-    // Replaced after the check by a file cut short.
-    dir.write("cut.so", readWhole(TESSIVAR_FAKE_HELP_WINDOW).substr(0, 4096));
-    fs::rename(dir / "cut.so", path);
 
-    const std::string name = "/proc/self/fd/" + std::to_string(checked.fd());
-    void* library = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << ::dlerror();
-    const auto* stamp = static_cast<const char*>(::dlsym(library, "tessivar_help_interface"));
-    ASSERT_NE(stamp, nullptr);
-    EXPECT_STREQ(stamp, TESSIVAR_HELP_INTERFACE);
-    ::dlclose(library);
+    // Cut short in place, then replaced by another file.
+    ASSERT_EQ(::truncate(path.c_str(), 4096), 0);
+    dir.write("other.so", "not even a library");
+    fs::rename(dir / "other.so", path);
+
+    std::string copy(original.size() + 1, '\0');
+    const ssize_t got = ::pread(checked.fd(), copy.data(), copy.size(), 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(original.size()));
+    copy.resize(static_cast<std::size_t>(got));
+    EXPECT_TRUE(copy == original);
+    EXPECT_EQ(help::checkLibraryFile(checked.fd()), std::nullopt);
+
+    EXPECT_NE(::ftruncate(checked.fd(), 4096), 0);
+    EXPECT_NE(::pwrite(checked.fd(), "x", 1, 0), 1);
+    EXPECT_NE(::pwrite(checked.fd(), "x", 1, static_cast<off_t>(original.size())), 1);
+    const int seals = ::fcntl(checked.fd(), F_GET_SEALS);
+    EXPECT_EQ(seals & (F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL),
+              F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
 }
 
 }  // namespace
