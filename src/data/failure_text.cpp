@@ -177,6 +177,9 @@ std::string dataText(DataFault fault, const DataFacts& v, std::string_view langu
             return say(tx::FolderNotLockable, language,
                        {v.folder, lockReasonText(v.folderReason, language), v.file,
                         lockReasonText(v.fileReason, language)});
+        case DataFault::PartlyAppended:
+            return say(tx::PartlyAppended, language,
+                       {v.file, systemErrorText(v.systemError, language), systemErrorText(v.cutError, language)});
     }
     return say(tx::InvalidUseOfNull, language);
 }
@@ -190,6 +193,7 @@ int dataNumber(DataFault fault, const DataFacts& facts) {
         case DataFault::DatabaseNotOpen: return kFailureDatabaseNotOpen;
         case DataFault::InvalidUseOfNull: return kFailureInvalidUseOfNull;
         case DataFault::FolderNotLockable: return kFailureFileAccess;
+        case DataFault::PartlyAppended: return fileFailureNumber(facts.systemError);
     }
     return kFailureFileAccess;
 }

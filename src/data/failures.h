@@ -28,6 +28,8 @@ enum class DataFault {
     DatabaseNotOpen,    // file: the database's
     InvalidUseOfNull,   // a field without a value, read as a text
     FolderNotLockable,  // folder, file (the lock file), and why neither locks
+    PartlyAppended,     // file; systemError: why the lines could not be appended,
+                        // cutError: why what was written of them could not go again
 };
 
 enum class FileAction { Read, Write, Append, Follow, Delete, Clear };
@@ -44,6 +46,7 @@ struct DataFacts {
     std::string file{};  // a file's name (a path where the folder matters)
     FileAction action = FileAction::Read;
     int systemError = 0;
+    int cutError = 0;
     std::size_t count = 0;
     std::string folder{};
     LockReason folderReason{};

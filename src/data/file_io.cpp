@@ -249,6 +249,37 @@ void replaceFileAtomically(const std::filesystem::path& link, std::string_view b
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
+namespace {
+
+// Cuts the file back to `length`; 0, or the errno that kept it from it.
+int cutBack(int fd, off_t length) {
+    while (::ftruncate(fd, length) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+[[noreturn]] void throwPartlyAppended(const std::filesystem::path& file, int err, int cutErr) {
+    throw DataFailure(DataFault::PartlyAppended,
+                      {.file = file.filename().string(), .action = FileAction::Append, .systemError = err,
+                       .cutError = cutErr});
+}
+
+// `into.size()` bytes at `offset`; false when the file holds fewer or
+// cannot be read.
+bool readAt(int fd, std::string& into, off_t offset) {
+    std::size_t got = 0;
+    while (got < into.size()) {
+        const ssize_t n = ::pread(fd, into.data() + got, into.size() - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 void appendLines(const std::filesystem::path& file, std::string_view bytes) {
     // Read too, to see how the file ends; a file this user may only write
     // to is appended to without that look.
@@ -275,11 +306,20 @@ void appendLines(const std::filesystem::path& file, std::string_view bytes) {
 
     if (const int err = writeAll(fd.get(), lines)) {
         // Whole or absent: what part of the lines reached the file goes.
-        while (::ftruncate(fd.get(), before) != 0 && errno == EINTR) {
-        }
+        if (const int cut = cutBack(fd.get(), before)) throwPartlyAppended(file, err, cut);
         throwFileFailure(FileAction::Append, file, err);
     }
-    if (const int err = fd.close()) throwFileFailure(FileAction::Append, file, err);
+    if (const int err = fd.close()) {
+        // Every byte was taken, but the close failed (a network file system
+        // that could not store them): what the file holds now decides.
+        int error = 0;
+        const Descriptor again(files::openRegular(file, O_RDWR, error));
+        if (again.get() < 0) throwFileFailure(FileAction::Append, file, err);
+        std::string found(lines.size(), '\0');
+        if (readAt(again.get(), found, before) && found == lines) return;
+        if (const int cut = cutBack(again.get(), before)) throwPartlyAppended(file, err, cut);
+        throwFileFailure(FileAction::Append, file, err);
+    }
 }
 
 }  // namespace tv::data

@@ -71,8 +71,11 @@ void replaceFileAtomically(const std::filesystem::path& target, std::string_view
 
 // Appends `bytes`, whole lines, to `file` (created when missing), so that they
 // begin on a line of their own: when the file's last line is unfinished, a
-// CR LF goes first. A write that fails leaves the file as it was, cut back
-// to its length before the write, and throws.
+// CR LF goes first. Whole or absent, and the failure says which: a write that
+// fails leaves the file as it was, cut back to its length before the write,
+// and throws; when even the cut fails, the failure (PartlyAppended) says the
+// file ends with an unfinished line. A close that fails after every byte was
+// taken is no failure when the file then holds the lines whole.
 void appendLines(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace tv::data

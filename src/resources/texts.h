@@ -707,6 +707,13 @@ namespace failures::files {
 inline constexpr Bilingual CannotRead{"Cannot read {0}: {1}", "No se puede leer {0}: {1}"};
 inline constexpr Bilingual CannotWrite{"Cannot write {0}: {1}", "No se puede escribir {0}: {1}"};
 inline constexpr Bilingual CannotAppend{"Cannot append to {0}: {1}", "No se puede añadir a {0}: {1}"};
+// An append that failed part way and whose part could not be taken back:
+// {1} why it failed, {2} why the part stays.
+inline constexpr Bilingual PartlyAppended{
+    "Cannot append to {0}: {1}. The part that was written could not be taken back ({2}): the file now ends with "
+    "an unfinished line.",
+    "No se puede añadir a {0}: {1}. La parte que se escribió no pudo quitarse ({2}): el archivo termina ahora con "
+    "una línea incompleta."};
 inline constexpr Bilingual CannotFollow{"Cannot follow {0}: {1}", "No se puede seguir el enlace {0}: {1}"};
 inline constexpr Bilingual CannotDelete{"Cannot delete {0}: {1}", "No se puede borrar {0}: {1}"};
 inline constexpr Bilingual CannotClear{"Cannot clear {0}: {1}", "No se puede vaciar {0}: {1}"};

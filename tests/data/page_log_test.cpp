@@ -1,11 +1,18 @@
 #include "data/page_log.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 #include "platform/failure.h"
 #include "platform/forms/runtime.h"
@@ -112,6 +119,67 @@ TEST(PageLog, AnEntryIsWholeOrAbsent) {
 
     appendLogEntry({2026, 12, 15, 7, 31, 0}, "1003", "Space again", dir.path());
     EXPECT_EQ(dir.read("logfile.dat"), "earlier\r\n12/15/2026:7:31:00 AM Unit: 1003 Message: Space again\r\n");
+}
+
+// In this (child) process from now on, the system call `nr` fails with
+// `error`: the file system's own failures, played.
+bool failSystemCall(long nr, int error) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(nr), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The append's failures that are not the write's own: each outcome is what
+// the failure (or its absence) says. Exit codes of the child: 0 as told.
+TEST(PageLog, WhatTheAppendSaysIsWhatTheFileHolds) {
+    const std::string entry = "12/15/2026:7:30:36 AM Unit: 1001 Message: Whole or told\r\n";
+    struct Case {
+        const char* name;
+        long call;          // the system call that fails
+        rlim_t fileLimit;   // RLIMIT_FSIZE, to make the write fail
+        const char* told;   // the start of the failure; "" when none is told
+        std::string holds;  // the file afterwards
+    };
+    const Case cases[] = {
+        // The write stops at 20 bytes and the cut fails: the failure says the
+        // file now ends with an unfinished line, and it does.
+        {"write and cut fail", SYS_ftruncate, 20,
+         "Cannot append to logfile.dat: File too large. The part that was written could not be taken back (",
+         "earlier\r\n" + entry.substr(0, 11)},
+        // Every byte was taken and the close fails: the file holds the entry,
+        // so nothing is told.
+        {"close fails", SYS_close, RLIM_INFINITY, "", "earlier\r\n" + entry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        dir.write("logfile.dat", "earlier\r\n");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.fileLimit, c.fileLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            if (!failSystemCall(c.call, EIO)) _exit(3);
+            try {
+                appendLogEntry({2026, 12, 15, 7, 30, 36}, "1001", "Whole or told", dir.path());
+            } catch (const Failure& f) {
+                _exit(*c.told != '\0' && f.description().rfind(c.told, 0) == 0 ? 0 : 2);
+            }
+            _exit(*c.told == '\0' ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "system calls cannot be made to fail here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: nothing was told; 2: another failure was";
+        EXPECT_EQ(dir.read("logfile.dat"), c.holds);
+    }
 }
 
 // A log whose last line was left unfinished (by another program, or a cut
