@@ -64,9 +64,13 @@ public:
     void TakeModemConfigIntoUse();
     // A call is being dialled or runs.
     bool callInProgress() const { return callRunning(); }
-    // Settings applied during a call reach the port when the call has ended
-    // (closing the port in a call would drop the line).
-    void takeModemConfigAfterCall() { settingsAfterCall_ = true; }
+    // The setup window's Apply took new settings into use: what start-up
+    // found wrong in modem.cfg holds no more. During a call they reach the
+    // port when the call has ended (closing the port would drop the line).
+    void modemSettingsApplied() {
+        modemConfigFault_ = nullptr;
+        if (callRunning()) settingsAfterCall_ = true;
+    }
     void ConfirmQuit(bool& cancel);
     // A termination signal (logout, kill): a running call is hung up (its
     // queue kept), the port is closed so that its lock goes, and the program

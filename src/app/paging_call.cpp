@@ -292,6 +292,12 @@ bool MainWindow::dialSettingsUsable() {
         errorBox(text + "\n\n" + inModemConfig);
         return false;
     };
+    // What start-up could not take into use is what Send names, as start-up
+    // did: modem.cfg and the real reason.
+    if (modemConfigFault_)
+        return refuse(tr(txt::ModemSettingsNotInUseText),
+                      res::fill(tr(res::failures::modem_cfg::AtStartUp),
+                                {data::modemConfigProblem(modemConfigFault_, language)}));
     const int port = data::numericValue(m.CommPort);
     if (port < 1 || port > 4)
         return refuse(tr(txt::NoDialPortText), data::modemItemText(ModemItem::CommPort, m.CommPort, language));
@@ -300,10 +306,6 @@ bool MainWindow::dialSettingsUsable() {
         // stopped taking modem.cfg into use before it reached the dial mode.
         if (data::dialCommand(m.DialMode, "").empty())
             return refuse(tr(txt::NoDialModeText), data::modemItemText(ModemItem::DialMode, m.DialMode, language));
-        if (modemConfigFault_)
-            return refuse(tr(txt::NoDialModeText),
-                          res::fill(tr(res::failures::modem_cfg::AtStartUp),
-                                    {data::modemConfigProblem(modemConfigFault_, language)}));
         errorBox(tr(txt::NoDialModeText));
         return false;
     }

@@ -8,7 +8,7 @@ namespace tv::app {
 
 inline setup::MainWindowLink setupLinkOf(MainWindow& main) {
     return {main.MSComm1, main.cboPersons, [&main] { return main.callInProgress(); },
-            [&main] { main.takeModemConfigAfterCall(); }};
+            [&main] { main.modemSettingsApplied(); }};
 }
 
 }  // namespace tv::app

@@ -132,6 +132,12 @@ inline constexpr Bilingual NoDialPortText{
     "Modem tab of the setup window and press Apply.",
     "La configuración del modem no indica ningún puerto, no se marcó nada. Escoja el puerto (Com 1 a Com 4) en la "
     "pestaña Modem de la configuración y presione Aplicar."};
+// Send, when start-up could not take modem.cfg into use (what was wrong
+// follows, as start-up said it).
+inline constexpr Bilingual ModemSettingsNotInUseText{
+    "Nothing was dialled: correct the modem settings on the Modem tab of the setup window and press Apply.",
+    "No se marcó nada: corrija la configuración del modem en la pestaña Modem de la configuración y presione "
+    "Aplicar."};
 inline constexpr Bilingual NoDialModeText{
     "The modem settings give no dial mode, so nothing was dialled. Set the dial mode to TONE or PULSE on the Modem "
     "tab of the setup window and press Apply.",

@@ -14,8 +14,9 @@ struct MainWindowLink {
     serial::SerialPort& port;      // the main window's MSComm1
     forms::ComboBox& personList;   // the main window's cboPersons
     std::function<bool()> callInProgress;
-    // Settings applied during a call reach the port once the call has ended.
-    std::function<void()> takeModemConfigAfterCall;
+    // Apply wrote new settings and took them into use (during a call they
+    // reach the port once the call has ended).
+    std::function<void()> modemSettingsApplied;
 };
 
 }  // namespace tv::setup

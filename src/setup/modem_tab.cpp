@@ -77,10 +77,8 @@ void SetupWindow::ApplyModemSettings() {
 
         data::writeModemConfig(m, data::programFolder());
 
-        if (inCall)
-            main_.takeModemConfigAfterCall();
-        else
-            port.setPortOpen(true);
+        if (!inCall) port.setPortOpen(true);
+        main_.modemSettingsApplied();
         setMousePointer(forms::MousePointer::Default);
     } catch (const std::exception& e) {
         errorBox(e);

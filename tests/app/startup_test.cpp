@@ -206,29 +206,36 @@ TEST_F(StartupFixture, ADamagedModemCfgIsNamedAtStartAndAtSend) {
         // Send's box; empty when the page is dialled.
         std::string sendBox;
     };
-    const std::string noPort = std::string(res::call::NoDialPortText.en) + "\n\n";
     const std::string noMode = std::string(res::call::NoDialModeText.en) + "\n\n";
-    const std::string atStart = "When Tessivar started it could not take modem.cfg into use:\n";
+    // Send names what start-up named, the same way.
+    const std::string atStart = std::string(res::call::ModemSettingsNotInUseText.en) +
+                                "\n\nWhen Tessivar started it could not take modem.cfg into use:\n";
     const std::string tail = R"("0","False","45","")" "\r\n";
     const Case cases[] = {
         {"byte-order mark before a valid line", "\xEF\xBB\xBF\"2\",\"19200\",\"ATZ\",\"TONE\"," + tail, "", "", ""},
         {"five items", R"("2","19200","ATZ","TONE","0")" "\r\n", "Input past end of file",
          "modem.cfg holds 5 of its 8 items; it ends before the send CR item.",
-         noMode + atStart + "modem.cfg holds 5 of its 8 items; it ends before the send CR item."},
+         atStart + "modem.cfg holds 5 of its 8 items; it ends before the send CR item."},
         {"seven items", R"("2","19200","ATZ","TONE","0","False","45")" "\r\n", "Input past end of file",
          "modem.cfg holds 7 of its 8 items; it ends before the dial prefix item.",
-         noMode + atStart + "modem.cfg holds 7 of its 8 items; it ends before the dial prefix item."},
+         atStart + "modem.cfg holds 7 of its 8 items; it ends before the dial prefix item."},
         {"empty port item", R"(,"19200","ATZ","TONE",)" + tail, "Invalid port number",
          "modem.cfg: the port item (item 1 of 8) is empty; it must be 1, 2, 3 or 4.",
-         noPort + "modem.cfg: the port item (item 1 of 8) is empty; it must be 1, 2, 3 or 4."},
+         atStart + "modem.cfg: the port item (item 1 of 8) is empty; it must be 1, 2, 3 or 4."},
+        // A device linked as com9 is there, but the port takes 1 to 4 only.
+        {"port 9", R"("9","19200","ATZ","TONE",)" + tail, "Invalid port number",
+         "modem.cfg: the port item (item 1 of 8) is \"9\"; it must be 1, 2, 3 or 4.",
+         atStart + "modem.cfg: the port item (item 1 of 8) is \"9\"; it must be 1, 2, 3 or 4."},
+        {"10 MB", "\"" + std::string(10 << 20, '9'), "modem.cfg is too large to read", "",
+         atStart + "modem.cfg is too large to read"},
         {"bad baud rate", R"("2","abc","ATZ","TONE",)" + tail,
          "Invalid serial settings \"abc,e,7,1\": the baud rate must be one of ",
          "modem.cfg: the baud rate item (item 2 of 8) is \"abc\".",
-         noMode + atStart + "modem.cfg: the baud rate item (item 2 of 8) is \"abc\"."},
+         atStart + "modem.cfg: the baud rate item (item 2 of 8) is \"abc\"."},
         {"bad handshaking code", R"("2","19200","ATZ","TONE","7","False","45","")" "\r\n",
          "Invalid handshaking 7: use 0 (none), 1 (XOn/XOff), 2 (RTS/CTS) or 3 (RTS/CTS and XOn/XOff)",
          "modem.cfg: the handshaking item (item 5 of 8) is \"7\"; it must be 0, 1, 2 or 3.",
-         noMode + atStart + "modem.cfg: the handshaking item (item 5 of 8) is \"7\"; it must be 0, 1, 2 or 3."},
+         atStart + "modem.cfg: the handshaking item (item 5 of 8) is \"7\"; it must be 0, 1, 2 or 3."},
         {"dial mode in no known word", R"("2","19200","ATZ","TOUCH",)" + tail, "", "",
          noMode + "modem.cfg: the dial mode item (item 4 of 8) is \"TOUCH\"; it must be TONE or PULSE."},
     };
@@ -238,6 +245,8 @@ TEST_F(StartupFixture, ADamagedModemCfgIsNamedAtStartAndAtSend) {
         pty = std::make_unique<PtyPair>();
         std::filesystem::remove(dir / "com2");
         std::filesystem::create_symlink(pty->slavePath(), dir / "com2");  // the default port
+        std::filesystem::remove(dir / "com9");
+        std::filesystem::create_symlink(pty->slavePath(), dir / "com9");
         {
             std::ofstream(dir / "modem.cfg", std::ios::binary) << c.modemCfg;
             auto d = seedDatabase();
@@ -255,6 +264,12 @@ TEST_F(StartupFixture, ADamagedModemCfgIsNamedAtStartAndAtSend) {
             ASSERT_EQ(rt.boxes().size(), 1u);
             const std::string& text = rt.boxes()[0].request.text;
             EXPECT_EQ(text.rfind(c.startFirst, 0), 0u) << text;
+            if (c.startLine.empty()) {
+                EXPECT_EQ(text, c.startFirst);
+            }
+        }
+        if (!c.startLine.empty()) {
+            const std::string& text = rt.boxes()[0].request.text;
             const std::string line = "\n\n" + c.startLine;
             EXPECT_TRUE(text.size() > line.size() && text.compare(text.size() - line.size(), line.size(), line) == 0)
                 << text;
@@ -302,7 +317,7 @@ TEST_F(StartupFixture, ADamagedModemCfgIsNamedInSpanish) {
     rt.clearRecords();
     sendHelloToTheFirstPerson();
     ASSERT_EQ(rt.boxes().size(), 1u);
-    EXPECT_EQ(rt.boxes()[0].request.text, std::string(res::call::NoDialModeText.es) +
+    EXPECT_EQ(rt.boxes()[0].request.text, std::string(res::call::ModemSettingsNotInUseText.es) +
                                               "\n\nAl iniciar, Tessivar no pudo usar modem.cfg:\n" + line);
 }
 

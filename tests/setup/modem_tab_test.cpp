@@ -99,6 +99,33 @@ TEST_F(ModemTabInACall, ApplyInACallLeavesTheLineUpUntilTheCallEnds) {
     EXPECT_EQ(port.handshaking(), serial::kXonXoff);
 }
 
+// Start-up found modem.cfg's port wrong, and Send says so; once Apply took
+// good settings into use, Send dials.
+TEST_F(ModemTabInACall, ApplyTakesBackWhatStartUpFoundWrong) {
+    writeModemCfg("\"9\",\"19200\",\"ATZ\",\"TONE\",\"0\",\"False\",\"45\",\"\"\r\n");
+    addCompany("Skytel", "5551234", "PW");
+    addPerson("Ana", "1234", "Skytel");
+    mainWindow->StartMainWindow();
+    const auto send = [&] {
+        rt.clearRecords();
+        mainWindow->cboPersons.choose(0);
+        mainWindow->txtMessage.setText("Hello");
+        mainWindow->SendPage();
+        return boxTexts();
+    };
+    const auto refused = send();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].find("is \"9\"; it must be 1, 2, 3 or 4."), std::string::npos) << refused[0];
+
+    auto& w = loadWindow();
+    w.Combo1.setText("Com 2");
+    w.Combo4.setText("None");
+    w.ApplyModemSettings();
+    window.reset();
+    EXPECT_TRUE(send().empty());
+    EXPECT_TRUE(mainWindow->tmrBefore.enabled());  // dialling
+}
+
 TEST_F(ModemTab, AnOpenPortIsClosedAndOpenedAgainWithTheNewSettings) {
     auto& port = main->MSComm1;
     auto& w = typeCom4OverAnOpenCom1();

@@ -31,7 +31,7 @@ void SerialPort::setLockFolder(fs::path folder) { detail::setLockFolder(std::mov
 fs::path SerialPort::lockFolder() { return detail::lockFolder(); }
 
 void SerialPort::setCommPort(int n) {
-    if (n < 1 || n > 16) throw PortFailure(PortFault::InvalidPortNumber, {.value = std::to_string(n)});
+    if (n < 1 || n > kLastPort) throw PortFailure(PortFault::InvalidPortNumber, {.value = std::to_string(n)});
     if (portOpen())
         throw PortFailure(PortFault::ChangeWhileOpen, {.port = portName()});
     port_ = n;

@@ -58,6 +58,7 @@ enum Handshaking : int {
 class SerialPort {
 public:
     // Characters output() keeps while the line does not take them.
+    static constexpr int kLastPort = 4;
     static constexpr std::size_t kOutputBufferLimit = 64 * 1024;
     // How long closing waits for pending output to leave.
     static constexpr int kCloseWaitMs = 500;
@@ -69,7 +70,8 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
-    // 1 to 16; anything else raises kInvalidPort. Refused while open.
+    // 1 to 4 (COM1 to COM4, the ports a modem is set to); anything else
+    // raises kInvalidPort. Refused while open.
     int commPort() const { return port_; }
     void setCommPort(int n);
 

@@ -27,14 +27,14 @@ TEST_F(SerialPortTest, StartsWithTheModemDefaults) {
     EXPECT_FALSE(port.rts());
 }
 
-TEST_F(SerialPortTest, PortNumbersOutsideOneToSixteenAreRefused) {
-    for (int n : {-1, 0, 17, 256}) {
+TEST_F(SerialPortTest, PortNumbersOutsideOneToFourAreRefused) {
+    for (int n : {-1, 0, 5, 9, 16, 256}) {
         Failure f = failureOf([&] { port.setCommPort(n); });
         EXPECT_EQ(f.number(), kInvalidPort) << n;
         EXPECT_EQ(f.description(), "Invalid port number") << n;
         EXPECT_EQ(port.commPort(), 2) << n;
     }
-    for (int n : {1, 16}) {
+    for (int n : {1, 4}) {
         port.setCommPort(n);
         EXPECT_EQ(port.commPort(), n);
     }
@@ -346,15 +346,15 @@ TEST_F(SerialPortTest, VanishedDeviceClosesThePortWithAFailure) {
     };
     for (const Row& r : rows) {
         tv::test::PtyPair gone;
-        fs::remove(dir / "com5");
-        fs::create_symlink(gone.slavePath(), dir / "com5");
+        fs::remove(dir / "com4");
+        fs::create_symlink(gone.slavePath(), dir / "com4");
         SerialPort p(dir.path());
-        p.setCommPort(5);
+        p.setCommPort(4);
         p.setPortOpen(true);
         gone.closeMaster();
         Failure f = failureOf([&] { r.run(p); });
         EXPECT_EQ(f.number(), kDeviceLost) << r.call;
-        EXPECT_NE(f.description().find("COM5 (" + gone.slavePath() + ")"), std::string::npos) << f.description();
+        EXPECT_NE(f.description().find("COM4 (" + gone.slavePath() + ")"), std::string::npos) << f.description();
         EXPECT_FALSE(p.portOpen()) << r.call;
         EXPECT_FALSE(p.dtr()) << r.call;
         EXPECT_TRUE(fs::is_empty(locks.path())) << r.call;
