@@ -103,6 +103,7 @@ struct KeptEnd {
     const char* name;
     bool group;
     PeerScript::Dial dial;
+    std::vector<std::string> boxes;  // what the failed call said
     friend void PrintTo(const KeptEnd& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -142,7 +143,7 @@ TEST_P(KeptQueueTable, KeptPagesGoOnlyToTheirOwnCompany) {
     EXPECT_EQ(queuedUnits(), kept);
     EXPECT_EQ(window->queue().gintQueueCount(), static_cast<int>(kept.size()));
     EXPECT_TRUE(window->queue().gstrQueuePending());
-    EXPECT_TRUE(rt.boxes().size() <= 1u);  // the busy box, if any
+    EXPECT_EQ(boxTexts(), c.boxes);  // the failed call's, and nothing of Metro's
 
     page("Carla", "Hello Carla", script);
     EXPECT_EQ(peer->dialled(), "ATDT5551234");
@@ -155,9 +156,9 @@ TEST_P(KeptQueueTable, KeptPagesGoOnlyToTheirOwnCompany) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, KeptQueueTable,
-                         ::testing::Values(KeptEnd{"GroupBusy", true, PeerScript::Dial::Busy},
-                                           KeptEnd{"GroupNotAnswered", true, PeerScript::Dial::Silent},
-                                           KeptEnd{"QueueBusy", false, PeerScript::Dial::Busy}),
+                         ::testing::Values(KeptEnd{"GroupBusy", true, PeerScript::Dial::Busy, {"Phone is Busy"}},
+                                           KeptEnd{"GroupNotAnswered", true, PeerScript::Dial::Silent, {}},
+                                           KeptEnd{"QueueBusy", false, PeerScript::Dial::Busy, {"Phone is Busy"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A kept group queue holds the queue's company like a first entry does:

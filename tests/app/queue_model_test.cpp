@@ -76,10 +76,10 @@ enum class End { Quit, Signal, Kill };
 
 class QueueModel {
 public:
-    explicit QueueModel(unsigned seed) : random_(seed) {
+    explicit QueueModel(unsigned seed) : random_(seed), busyTimeoutFound_(db::timing::busyTimeout()) {
         data::setProgramFolder(dir_.path());
         serial::SerialPort::setLockFolder({});
-        db::timing::setBusyTimeout(std::chrono::milliseconds(20));
+        db::timing::setBusyTimeout(std::chrono::milliseconds(20));  // another program's lock met at once
         std::filesystem::create_symlink(pty_.slavePath(), dir_ / "com2");
         data::ModemConfig config = ptyModemConfig(false);
         config.TimeOut = "3";
@@ -92,7 +92,7 @@ public:
     ~QueueModel() {
         held_.reset();
         program_.reset();
-        db::timing::setBusyTimeout(std::chrono::milliseconds(2000));
+        db::timing::setBusyTimeout(busyTimeoutFound_);
         data::setProgramFolder({});
     }
 
@@ -573,6 +573,7 @@ private:
     static constexpr long long kStepMs = 250;
 
     std::mt19937 random_;
+    std::chrono::milliseconds busyTimeoutFound_;
     TempDir dir_;
     PtyPair pty_;
     std::unique_ptr<ModemPeer> peer_;

@@ -60,11 +60,12 @@ protected:
     void SetUp() override {
         data::setProgramFolder(dir.path());
         // A lock another program holds is met at once, not after 2 s.
+        busyTimeoutFound = db::timing::busyTimeout();
         db::timing::setBusyTimeout(std::chrono::milliseconds(50));
     }
 
     void TearDown() override {
-        db::timing::setBusyTimeout(std::chrono::milliseconds(2000));
+        db::timing::setBusyTimeout(busyTimeoutFound);
         window.reset();
         shared.grsWork.reset();
         shared.gdbMain.reset();
@@ -132,6 +133,7 @@ protected:
     data::SharedState shared;
     RecordingServices services;
     std::unique_ptr<app::MainWindow> window;
+    std::chrono::milliseconds busyTimeoutFound{};
 };
 
 }  // namespace tv::test

@@ -80,9 +80,6 @@ void silenceFluidSynth() {
     });
 }
 
-// A standard MIDI file of a tune runs to some kilobytes; a file much bigger
-// is no tune, and held in memory whole it could take all there is.
-constexpr std::size_t kLargestMidiFile = 16u << 20;
 
 // Up to `limit` bytes from the start of a regular file; nothing when it is
 // no regular file or cannot be read. A FIFO or a device is refused without
@@ -97,7 +94,7 @@ std::optional<files::FileStart> readRegularFile(const fs::path& file, std::size_
 // The whole file when it is a standard MIDI file, else nothing. Read into
 // memory so the file may change or go while the tune plays.
 std::optional<std::string> readMidi(const fs::path& file) {
-    auto midi = readRegularFile(file, kLargestMidiFile);
+    auto midi = readRegularFile(file, FluidSynthPlayer::kLargestTune);
     if (!midi || midi->truncated || midi->bytes.size() < 14 ||
         midi->bytes.compare(0, 4, "MThd") != 0) {
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "platform/sound/music_player.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -51,9 +52,14 @@ public:
     FluidSynthPlayer(const FluidSynthPlayer&) = delete;
     FluidSynthPlayer& operator=(const FluidSynthPlayer&) = delete;
 
+    // A standard MIDI file of a tune runs to some kilobytes; a file bigger
+    // than this is no tune, and held in memory whole it could take all there
+    // is.
+    static constexpr std::size_t kLargestTune = std::size_t{16} << 20;
+
     // Stops what plays and starts the file from its beginning. A file that is
-    // missing or is no MIDI file (a FIFO, a device, or a file far too big for
-    // a tune among them) leaves the player silent.
+    // missing or is no MIDI file (a FIFO, a device, or a file bigger than
+    // kLargestTune among them) leaves the player silent.
     void play(const std::filesystem::path& midiFile) override;
 
     // True while a tune is sounding (after the worker has started it).

@@ -331,36 +331,26 @@ TEST(FluidSynthPlayer, WithoutSoundfontOrDeviceStaysSilent) {
     }
 }
 
-// A file that begins as a MIDI file but is far too big to be one (here a
-// sparse file of 64 GiB): read whole, it would exhaust memory on the player's
-// worker and end the program. In a child whose address space is bounded, so
-// that the reading fails soon and harms nothing else.
-TEST(FluidSynthPlayer, AMidiFileTooBigForATuneIsSilenceNotTheProgramsEnd) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer needs more address space than the bound leaves";
-#else
+// A file that begins as the tune but is bigger than a tune can be is
+// silence, not read whole (a huge one would take all the memory there is):
+// the smallest such file shows the bound, and one byte less still plays.
+TEST(FluidSynthPlayer, AMidiFileBiggerThanATuneIsSilence) {
     TempDir dir;
-    const fs::path huge = dir / "huge.mid";
     std::ifstream in(kMusic, std::ios::binary);
-    dir.write("huge.mid", std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    fs::resize_file(huge, std::uintmax_t{64} << 30);
-    const FluidSynthPlayer::Options device = fileDevice(dir / "device.wav");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit bound{rlim_t{4} << 30, rlim_t{4} << 30};
-        ::setrlimit(RLIMIT_AS, &bound);
-        ::alarm(120);
-        FluidSynthPlayer player(device);
-        player.play(huge);
-        const bool idle = eventually([&] { return player.isIdle(); });
-        std::_Exit(idle && !player.isPlaying() ? 0 : 1);
+    const std::string tune{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::size_t size : {FluidSynthPlayer::kLargestTune, FluidSynthPlayer::kLargestTune + 1}) {
+        const fs::path file = dir / ("tune-" + std::to_string(size) + ".mid");
+        dir.write(file.filename().string(), tune);
+        fs::resize_file(file, size);
+        FluidSynthPlayer player(fileDevice(dir / "device.wav"));
+        player.play(file);
+        if (size <= FluidSynthPlayer::kLargestTune) {
+            EXPECT_TRUE(eventually([&] { return player.isPlaying(); })) << size;
+        } else {
+            ASSERT_TRUE(eventually([&] { return player.isIdle(); })) << size;
+            EXPECT_FALSE(player.isPlaying()) << size;
+        }
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_FALSE(WIFSIGNALED(status)) << "the player's run ended by signal " << WTERMSIG(status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-#endif
 }
 
 TEST(FluidSynthPlayer, GoesCleanlyAtAnyMoment) {
