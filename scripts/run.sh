@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target tessivar
+# The fake modem too: the README's way to page without a modem runs it.
+cmake --build build -j"$(nproc)" --target tessivar fake_modem
 
 program="$PWD/build/program/tessivar"
 echo "Program folder: $PWD/build/program"

@@ -2,8 +2,10 @@
 // link named com2 in a program folder points at, in real time: for trying the
 // real program without a modem, and for the system test that pages through
 // it. Usage: fake_modem <program folder> [--seed]
-//   --seed  also writes a modem.cfg for port 2 and adds the company Skytel
-//           (5551234, password SECRET) and the person Ana (unit 1234).
+//   --seed  also adds what a first page needs and is missing: a modem.cfg
+//           for port 2, the company Skytel (5551234, password SECRET) and
+//           the person Ana (unit 1234); what is there is kept. Says what it
+//           seeded and kept, one line each, starting "fake_modem: ".
 // Prints "ready" once the link is there, then every line the terminal
 // receives; ends on SIGTERM or SIGINT.
 #include <csignal>
@@ -13,13 +15,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "data/modem_config.h"
-#include "data/schema.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "support/fake_modem_seed.h"
 #include "support/modem_peer.h"
 #include "support/pty.h"
-#include "support/records.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -34,16 +32,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const bool seed = argc > 2 && std::strcmp(argv[2], "--seed") == 0;
     try {
-        if (seed) {
-            tv::data::writeModemConfig(tv::test::ptyModemConfig(false), folder);
-            auto database = tv::db::Database::open(folder / "quenlo1.mdb");
-            tv::data::ensureSchema(*database);
-            // Seeding twice adds nothing more.
-            if (database->openRecordset("Paging", "Paging_Co", "Skytel")->recordCount() == 0)
-                tv::test::addCompany(*database, "Skytel", "5551234", "SECRET");
-            if (database->openRecordset("Persons", "Name", "Ana")->recordCount() == 0)
-                tv::test::addPerson(*database, "Ana", "1234", "Skytel");
-        }
+        if (seed)
+            for (const std::string& line : tv::test::seedForFakeModem(folder))
+                std::fprintf(stderr, "fake_modem: %s\n", line.c_str());
         tv::test::PtyPair pty;
         const auto link = folder / "com2";
         std::filesystem::remove(link);

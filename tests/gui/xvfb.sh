@@ -128,10 +128,11 @@ open_window() {
 
 # start_fake_modem BINARY FOLDER: the fake modem and paging terminal for the
 # program folder, with the seeded database and modem.cfg; sets `peer` to its
-# pid. Its log is FOLDER/terminal.log.
+# pid. What the terminal receives is in FOLDER/terminal.log, what it seeded in
+# FOLDER/fake_modem.log.
 start_fake_modem() {
-    "$1" "$2" --seed >"$2/terminal.log" 2>&1 &
+    "$1" "$2" --seed >"$2/terminal.log" 2>"$2/fake_modem.log" &
     peer=$!
     wait_until 10 grep -q '^ready$' "$2/terminal.log" ||
-        { echo "FAIL: the fake modem did not start"; cat "$2/terminal.log"; exit 1; }
+        { echo "FAIL: the fake modem did not start"; cat "$2/terminal.log" "$2/fake_modem.log"; exit 1; }
 }
