@@ -23,6 +23,10 @@ using app::QueueKeeper;
 using Kind = QueueKeeper::Trouble::Kind;
 using Hold = HeldDatabase::Hold;
 
+const Page kBruno{"2345", "For Bruno"};
+const Page kCarla{"3456", "For Carla"};
+const Page kDario{"4567", "For Dario"};
+
 class QueueKeeperTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
@@ -63,6 +67,18 @@ protected:
         return 0;
     }
 
+    // Bruno and Carla queued; Bruno's page goes while another program holds
+    // the file, so his row stays, marked; then the program ends.
+    void brunoSentWhileHeldThenEnd() {
+        keeper->add(kBruno, "Skytel");
+        keeper->add(kCarla, "Skytel");
+        {
+            HeldDatabase other(file(), Hold::Writing);
+            keeper->sent(idOf("2345"));
+        }
+        restart();
+    }
+
     static std::vector<Kind> kinds(const QueueKeeper::Report& r) {
         std::vector<Kind> out;
         for (const auto& t : r.troubles) out.push_back(t.kind);
@@ -73,10 +89,6 @@ protected:
     std::shared_ptr<db::Database> db;
     std::unique_ptr<QueueKeeper> keeper;
 };
-
-const Page kBruno{"2345", "For Bruno"};
-const Page kCarla{"3456", "For Carla"};
-const Page kDario{"4567", "For Dario"};
 
 TEST_F(QueueKeeperTest, PagesWaitForTheirCompanyUntilSentAndLeaveTheTableThen) {
     EXPECT_EQ(keeper->gintQueueCount(), 0);
@@ -126,13 +138,7 @@ TEST_F(QueueKeeperTest, ASentPageWhoseRowIsHeldIsMarkedAndGoesAtTheNextChance) {
 
 // The next start removes a marked row without a word and names the others.
 TEST_F(QueueKeeperTest, ANewStartNamesOnlyThePagesThatWereNotSent) {
-    keeper->add(kBruno, "Skytel");
-    keeper->add(kCarla, "Skytel");
-    {
-        HeldDatabase other(file(), Hold::Writing);
-        keeper->sent(idOf("2345"));
-    }
-    restart();
+    brunoSentWhileHeldThenEnd();
     keeper->start();
     const auto report = keeper->takeReport();
     EXPECT_EQ(report.leftovers, std::vector<Page>{kCarla});
@@ -145,13 +151,7 @@ TEST_F(QueueKeeperTest, ANewStartNamesOnlyThePagesThatWereNotSent) {
 // A start-up that cannot change the table says the rows stay; none is sent,
 // and they go as soon as they can, the marked one still unnamed.
 TEST_F(QueueKeeperTest, RowsAStartCannotRemoveAreNeverSentAndGoLater) {
-    keeper->add(kBruno, "Skytel");
-    keeper->add(kCarla, "Skytel");
-    {
-        HeldDatabase other(file(), Hold::Writing);
-        keeper->sent(idOf("2345"));
-    }
-    restart();
+    brunoSentWhileHeldThenEnd();
     HeldDatabase other(file(), Hold::Writing);
     keeper->start();
     const auto report = keeper->takeReport();

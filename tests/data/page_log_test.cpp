@@ -92,35 +92,6 @@ TEST(PageLog, AppendFailureIsAClearFailure) {
     EXPECT_THROW(appendLogHeader(dir / "missing-folder"), Failure);
 }
 
-// The disk fills in the middle of an entry (a file size limit plays the full
-// disk): the part that was written goes again, the failure is told, and once
-// there is room the next entry stands on its own line.
-TEST(PageLog, AnEntryIsWholeOrAbsent) {
-    test::TempDir dir;
-    dir.write("logfile.dat", "earlier\r\n");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{20, 20};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            appendLogEntry({2026, 12, 15, 7, 30, 36}, "1001", "Message cut by the full disk", dir.path());
-        } catch (const Failure& f) {
-            _exit(f.description().rfind("Cannot append to logfile.dat: ", 0) == 0 ? 0 : 2);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no failure was told; 2: another failure";
-    EXPECT_EQ(dir.read("logfile.dat"), "earlier\r\n");
-
-    appendLogEntry({2026, 12, 15, 7, 31, 0}, "1003", "Space again", dir.path());
-    EXPECT_EQ(dir.read("logfile.dat"), "earlier\r\n12/15/2026:7:31:00 AM Unit: 1003 Message: Space again\r\n");
-}
-
 // In this (child) process from now on, the system call `nr` fails with
 // `error`: the file system's own failures, played.
 bool failSystemCall(long nr, int error) {
@@ -134,22 +105,27 @@ bool failSystemCall(long nr, int error) {
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// The append's failures that are not the write's own: each outcome is what
-// the failure (or its absence) says. Exit codes of the child: 0 as told.
-TEST(PageLog, WhatTheAppendSaysIsWhatTheFileHolds) {
+// An entry is whole or absent, and what the append says (or does not) is
+// what the file holds: the disk fills in the middle of an entry (a file size
+// limit plays the full disk), and the file system's other failures are
+// played in a child. Exit codes of the child: 0 as told.
+TEST(PageLog, AnEntryIsWholeOrAbsentAndWhatIsSaidIsWhatTheFileHolds) {
     const std::string entry = "12/15/2026:7:30:36 AM Unit: 1001 Message: Whole or told\r\n";
     struct Case {
         const char* name;
-        long call;          // the system call that fails
+        long call;          // the system call that fails, or -1
         rlim_t fileLimit;   // RLIMIT_FSIZE, to make the write fail
-        const char* told;   // the start of the failure; "" when none is told
+        const char* told;   // the failure; "" when none is told
         std::string holds;  // the file afterwards
     };
     const Case cases[] = {
+        // The part that was written goes again, and the failure is told.
+        {"write fails", -1, 20, "Cannot append to logfile.dat: File too large", "earlier\r\n"},
         // The write stops at 20 bytes and the cut fails: the failure says the
         // file now ends with an unfinished line, and it does.
         {"write and cut fail", SYS_ftruncate, 20,
-         "Cannot append to logfile.dat: File too large. The part that was written could not be taken back (",
+         "Cannot append to logfile.dat: File too large. The part that was written could not be taken back "
+         "(Input/output error): the file now ends with an unfinished line.",
          "earlier\r\n" + entry.substr(0, 11)},
         // Every byte was taken and the close fails: the file holds the entry,
         // so nothing is told.
@@ -165,11 +141,11 @@ TEST(PageLog, WhatTheAppendSaysIsWhatTheFileHolds) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{c.fileLimit, c.fileLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            if (!failSystemCall(c.call, EIO)) _exit(3);
+            if (c.call >= 0 && !failSystemCall(c.call, EIO)) _exit(3);
             try {
                 appendLogEntry({2026, 12, 15, 7, 30, 36}, "1001", "Whole or told", dir.path());
             } catch (const Failure& f) {
-                _exit(*c.told != '\0' && f.description().rfind(c.told, 0) == 0 ? 0 : 2);
+                _exit(f.description() == c.told ? 0 : 2);
             }
             _exit(*c.told == '\0' ? 0 : 1);
         }
@@ -179,6 +155,11 @@ TEST(PageLog, WhatTheAppendSaysIsWhatTheFileHolds) {
         if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "system calls cannot be made to fail here";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: nothing was told; 2: another failure was";
         EXPECT_EQ(dir.read("logfile.dat"), c.holds);
+        // Once there is room again, the next entry stands on its own line.
+        appendLogEntry({2026, 12, 15, 7, 31, 0}, "1003", "Space again", dir.path());
+        EXPECT_EQ(dir.read("logfile.dat").substr(c.holds.size()),
+                  std::string(c.holds.back() == '\n' ? "" : "\r\n") +
+                      "12/15/2026:7:31:00 AM Unit: 1003 Message: Space again\r\n");
     }
 }
 

@@ -55,15 +55,7 @@ app=$!
 wait_main_window "$work/out.log"
 wait_until 10 grep -q '^ATZ$' "$work/terminal.log" || { echo "FAIL: no init string at start-up"; exit 1; }
 
-# Ana, a message, Send: places on the window as the paging test clicks them.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-top=$((Y + HEIGHT - 376))
-at() { xdotool mousemove $((X + $1)) $((top + $2)) "${@:3}"; }
-at 152 18 click 1
-xdotool key Down
-at 150 120 click 1
-xdotool type --delay 10 "My first page"
-at 419 136 click 1
+page_first_person "My first page"  # Ana, the person seeded
 
 heard() { grep -q '^My first page$' "$work/terminal.log" && grep -q '^ATH+++$' "$work/terminal.log"; }
 wait_until 90 heard || { echo "FAIL: the page did not reach the fake terminal:"; cat "$work/terminal.log"; exit 1; }

@@ -20,18 +20,7 @@ wait_main_window "$work/out.log"
 # Start-up initialises the modem on port 2.
 wait_until 10 grep -q '^ATZ$' "$work/terminal.log" || { echo "FAIL: no init string at start-up"; exit 1; }
 
-# Places on the window: twips of the form / 15, below the menu bar (the window
-# is the menu bar over a client area of 376 pixels). The clicks, keys and
-# typing reach the window in the order sent.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-top=$((Y + HEIGHT - 376))
-at() { xdotool mousemove $((X + $1)) $((top + $2)) "${@:3}"; }
-
-at 152 18 click 1      # the person list
-xdotool key Down       # its first entry: Ana
-at 150 120 click 1     # the message box
-xdotool type --delay 10 "Call the office"
-at 419 136 click 1     # the Send picture
+page_first_person "Call the office"  # Ana, the only person
 
 # The call runs on the real clock: the whole dialogue, then the log entry.
 expected=$'ready\nATZ\nATDT5551234\n\nSECRET\n1234\nCall the office\n\nATH+++'

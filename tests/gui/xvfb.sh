@@ -136,3 +136,19 @@ start_fake_modem() {
     wait_until 10 grep -q '^ready$' "$2/terminal.log" ||
         { echo "FAIL: the fake modem did not start"; cat "$2/terminal.log" "$2/fake_modem.log"; exit 1; }
 }
+
+# page_first_person MESSAGE: on the main window `window`, as the operator
+# pages: the person list's first entry chosen, MESSAGE typed, the Send
+# picture clicked. Places are twips of the form / 15, below the menu bar (the
+# window is the menu bar over a client area of 376 pixels); the clicks, keys
+# and typing reach the window in the order sent.
+page_first_person() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW top
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    top=$((Y + HEIGHT - 376))
+    xdotool mousemove $((X + 152)) $((top + 18)) click 1  # the person list
+    xdotool key Down                                       # its first entry
+    xdotool mousemove $((X + 150)) $((top + 120)) click 1 # the message box
+    xdotool type --delay 10 "$1"
+    xdotool mousemove $((X + 419)) $((top + 136)) click 1 # the Send picture
+}
