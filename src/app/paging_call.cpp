@@ -299,7 +299,7 @@ bool MainWindow::dialSettingsUsable() {
                       res::fill(tr(res::failures::modem_cfg::AtStartUp),
                                 {data::modemConfigProblem(modemConfigFault_, language)}));
     const int port = data::numericValue(m.CommPort);
-    if (port < 1 || port > 4)
+    if (port < 1 || port > serial::SerialPort::kLastPort)
         return refuse(tr(txt::NoDialPortText), data::modemItemText(ModemItem::CommPort, m.CommPort, language));
     if (shared_.gstrDialCommand.empty()) {
         // The dial mode is no word a dial command follows from, or start-up
